@@ -1,0 +1,63 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvath::bench {
+
+/// Runs benchmarks and keeps their times, so that a program can print ratios within one run.
+class Measurements : public benchmark::ConsoleReporter {
+ public:
+  Measurements() : ConsoleReporter(OO_None) {}
+
+  /// Registers `step` as the work of one iteration.
+  template <class Step>
+  void add(const std::string& name, Step step) {
+    benchmark::RegisterBenchmark(name.c_str(), [step](benchmark::State& state) mutable {
+      for ([[maybe_unused]] auto iteration : state) step();
+    });
+  }
+
+  /// Takes Google Benchmark's options. The benchmarks take turns, so that a busy spell slows them all alike.
+  void run(int argc, char** argv) {
+    std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.05",
+                              "--benchmark_enable_random_interleaving=true"};
+    std::vector<char*> arguments{argv, argv + argc};
+    for (std::string& option : defaults) arguments.insert(arguments.begin() + 1, option.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks(this);
+    for (const auto& [name, time] : fastest_) std::printf("%-44s %14.1f ns\n", name.c_str(), time);
+    std::printf("\n");
+  }
+
+  /// CPU time of one iteration in the fastest repetition; NaN for a benchmark that did not run.
+  double nanoseconds(const std::string& name) const {
+    const auto found = fastest_.find(name);
+    return found == fastest_.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+  }
+
+  double ratio(const std::string& name, const std::string& baseline) const {
+    return nanoseconds(name) / nanoseconds(baseline);
+  }
+
+ private:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& each : runs) {
+      if (each.run_type != Run::RT_Iteration) continue;
+      double& fastest = fastest_.emplace(each.run_name.function_name, each.GetAdjustedCPUTime()).first->second;
+      fastest = std::min(fastest, each.GetAdjustedCPUTime());
+    }
+  }
+
+  std::map<std::string, double> fastest_;
+};
+
+}  // namespace korvath::bench

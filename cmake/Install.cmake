@@ -1,0 +1,19 @@
+# What `cmake --install` puts in place for `find_package(korvath)`.
+
+include(CMakePackageConfigHelpers)
+include(GNUInstallDirs)
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/korvath)
+set(data_dir ${CMAKE_INSTALL_DATADIR}/korvath)
+
+install(TARGETS korvath EXPORT korvath INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY src/korvath ${KORVATH_GENERATED_DIR}/korvath
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN ProtoStructJit EXCLUDE)
+install(DIRECTORY res DESTINATION ${data_dir})
+
+install(EXPORT korvath NAMESPACE korvath:: FILE korvathTargets.cmake DESTINATION ${package_dir})
+configure_package_config_file(cmake/korvathConfig.cmake.in korvathConfig.cmake
+                              INSTALL_DESTINATION ${package_dir} PATH_VARS data_dir)
+write_basic_package_version_file(korvathConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/korvathConfig.cmake ${PROJECT_BINARY_DIR}/korvathConfigVersion.cmake
+        DESTINATION ${package_dir})

@@ -1,0 +1,250 @@
+#include "korvath/config/JsonReader.h"
+
+#include <charconv>
+#include <cstring>
+#include <locale>
+#include <sstream>
+
+#include "korvath/config/Utf8.h"
+
+namespace korvath::config {
+namespace {
+
+constexpr int kDeepestValue = 32;
+
+bool isDigit(char letter) { return letter >= '0' && letter <= '9'; }
+
+/// `std::from_chars` for reals is missing on phones, and `strtod` follows the user's locale.
+std::optional<double> parseReal(std::string_view text) {
+  std::istringstream in{std::string{text}};
+  in.imbue(std::locale::classic());
+  double real = 0;
+  if (!(in >> real)) return std::nullopt;
+  return real;
+}
+
+/// Names the token at the front of `rest`.
+std::string describe(std::string_view rest) {
+  if (rest.empty()) return "the end of the file";
+  for (const char* literal : {"true", "false", "null"}) {
+    if (rest.starts_with(literal)) return literal;
+  }
+  const char first = rest.front();
+  if (first == '"') return "a string";
+  if (first == '[') return "an array";
+  if (first == '{') return "an object";
+  if (first == '-' || isDigit(first)) return "a number";
+  const auto byte = static_cast<unsigned char>(first);
+  return byte > ' ' && byte < 0x7F ? std::string{'\'', first, '\''} : "the byte " + std::to_string(byte);
+}
+
+/// The first byte that a string cannot hold as it stands: a quote, a backslash, a control character or bad UTF-8.
+char* skipPlainText(char* at) {
+  while (true) {
+    const auto byte = static_cast<unsigned char>(*at);
+    if (byte < 0x80) {
+      if (byte < ' ' || byte == '"' || byte == '\\') return at;
+      ++at;
+    } else if (const std::size_t length = utf8SequenceLength(at)) {
+      at += length;
+    } else {
+      return at;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+  std::int64_t integer = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return integer;
+}
+
+JsonReader::JsonReader(std::string& text)
+    : next_(text.data()), end_(text.data() + text.size()), token_{1, next_, next_} {}
+
+char JsonReader::peek() {
+  for (; *next_ == ' ' || *next_ == '\n' || *next_ == '\t' || *next_ == '\r'; ++next_) {
+    if (*next_ == '\n') token_ = {token_.line + 1, next_ + 1, next_};
+  }
+  token_.at = next_;
+  return *next_;
+}
+
+void JsonReader::fail(const std::string& what) const {
+  throw JsonError{token_.line, static_cast<std::size_t>(token_.at - token_.lineStart) + 1, what};
+}
+
+void JsonReader::failAt(const char* at, const std::string& what) {
+  token_.at = at;
+  fail(what);
+}
+
+void JsonReader::failExpected(const char* what) const {
+  fail(std::string{"expected "} + what + ", found " +
+       describe({token_.at, static_cast<std::size_t>(end_ - token_.at)}));
+}
+
+void JsonReader::expect(char symbol, const char* what) {
+  if (peek() != symbol) failExpected(what);
+  ++next_;
+}
+
+void JsonReader::expectEnd() {
+  peek();
+  if (next_ != end_) failExpected("the end of the file");
+}
+
+void JsonReader::beginArray() {
+  expect('[', "an array");
+  justOpened_ = true;
+}
+
+void JsonReader::beginObject() {
+  expect('{', "an object");
+  justOpened_ = true;
+}
+
+bool JsonReader::nextMember(char closer) {
+  const bool isFirst = std::exchange(justOpened_, false);
+  if (peek() == closer) {
+    ++next_;
+    return false;
+  }
+  if (!isFirst) expect(',', closer == ']' ? "',' or ']'" : "',' or '}'");
+  peek();
+  return true;
+}
+
+bool JsonReader::skipEmptyArray() {
+  if (peek() != '[' || next_[1 + std::strspn(next_ + 1, " \n\t\r")] != ']') return false;
+  beginArray();
+  return !nextElement();
+}
+
+bool JsonReader::nextElement() { return nextMember(']'); }
+
+std::optional<std::string_view> JsonReader::nextKey() {
+  if (!nextMember('}')) return std::nullopt;
+  const std::string_view key = readString();
+  if (*next_ == ':') {
+    ++next_;  // without a peek, so that a complaint about the key points at the key
+  } else {
+    expect(':', "':'");
+  }
+  return key;
+}
+
+std::optional<std::int64_t> JsonReader::nextIntegerKey() {
+  const auto key = nextKey();
+  if (!key) return std::nullopt;
+  const auto integer = parseInteger(*key);
+  if (!integer) fail("expected an integer as key, found \"" + std::string{*key} + "\"");
+  return integer;
+}
+
+Number JsonReader::readNumber(const char* what) {
+  if (peek() != '-' && !isDigit(*next_)) failExpected(what);
+  const auto skipDigits = [this] {
+    if (!isDigit(*next_)) failAt(next_, "expected a digit");
+    while (isDigit(*next_)) ++next_;
+  };
+
+  if (*next_ == '-') ++next_;
+  if (*next_ == '0' && isDigit(next_[1])) fail("a number must not start with 0");
+  skipDigits();
+  const char* const integerEnd = next_;
+  if (*next_ == '.') {
+    ++next_;
+    skipDigits();
+  }
+  if (*next_ == 'e' || *next_ == 'E') {
+    ++next_;
+    if (*next_ == '+' || *next_ == '-') ++next_;
+    skipDigits();
+  }
+
+  const std::string_view text{token_.at, static_cast<std::size_t>(next_ - token_.at)};
+  if (next_ == integerEnd) {
+    if (const auto integer = parseInteger(text)) return *integer;
+    fail("the integer does not fit in 64 bits");
+  }
+  if (const auto real = parseReal(text)) return *real;
+  fail("the real is out of range");
+}
+
+Number JsonReader::readNumber() { return readNumber("a number"); }
+
+std::int64_t JsonReader::readInteger() {
+  const Number number = readNumber("an integer");
+  if (!std::holds_alternative<std::int64_t>(number)) fail("expected an integer, found a real");
+  return std::get<std::int64_t>(number);
+}
+
+double JsonReader::readReal() {
+  return std::visit([](auto number) { return static_cast<double>(number); }, readNumber());
+}
+
+std::string_view JsonReader::readString() {
+  expect('"', "a string");
+  char* const begin = next_;
+  char* in = skipPlainText(begin);
+  char* out = in;
+  while (*in == '\\') {
+    unescape(in, out);
+    const auto length = static_cast<std::size_t>(skipPlainText(in) - in);
+    std::memmove(out, in, length);
+    in += length;
+    out += length;
+  }
+  if (in == end_) fail("the string never ends");
+  if (*in != '"') failAt(in, static_cast<unsigned char>(*in) < ' ' ? "control character in a string" : "invalid UTF-8");
+  next_ = in + 1;
+  return {begin, static_cast<std::size_t>(out - begin)};
+}
+
+/// An escape is never shorter than what it stands for, so `out` cannot overtake `in`.
+void JsonReader::unescape(char*& in, char*& out) {
+  constexpr std::string_view kEscapes = "\"\\/bfnrt";
+  constexpr std::string_view kMeanings = "\"\\/\b\f\n\r\t";
+  if (const std::size_t index = kEscapes.find(in[1]); index != std::string_view::npos) {
+    *out++ = kMeanings[index];
+    in += 2;
+    return;
+  }
+
+  const char* const start = in;
+  char32_t code = readCodeUnit(in);
+  if (code >= 0xD800 && code <= 0xDFFF) {
+    const char32_t low = code < 0xDC00 && *in == '\\' && in[1] == 'u' ? readCodeUnit(in) : 0;
+    if (low < 0xDC00 || low > 0xDFFF) failAt(start, "half of a surrogate pair");
+    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+  }
+  out = writeUtf8(code, out);
+}
+
+char32_t JsonReader::readCodeUnit(char*& in) {
+  constexpr std::ptrdiff_t kLength = 6;  // backslash, u and four digits
+  std::uint16_t unit = 0;
+  if (end_ - in < kLength || in[1] != 'u' || std::from_chars(in + 2, in + kLength, unit, 16).ptr != in + kLength) {
+    failAt(in, "invalid escape");
+  }
+  in += kLength;
+  return unit;
+}
+
+Value JsonReader::readValue(int depth) {
+  if (peek() == '"') return Value{readString()};
+  if (*next_ != '[') {
+    return std::visit([](auto number) { return Value{number}; }, readNumber("a number, a string or an array"));
+  }
+  if (depth == kDeepestValue) fail("arrays are nested more than " + std::to_string(kDeepestValue) + " deep");
+  Value::List list;
+  beginArray();
+  while (nextElement()) list.push_back(readValue(depth + 1));
+  return Value{std::move(list)};
+}
+
+}  // namespace korvath::config

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "korvath/config/Row.h"
+
+namespace korvath::config {
+
+/// JSON that is ill-formed, or not of the shape asked for. Lines and columns count from 1, columns in bytes.
+class JsonError : public std::runtime_error {
+ public:
+  JsonError(std::size_t line, std::size_t column, const std::string& what)
+      : std::runtime_error(what), line_(line), column_(column) {}
+
+  std::size_t line() const { return line_; }
+  std::size_t column() const { return column_; }
+
+ private:
+  std::size_t line_;
+  std::size_t column_;
+};
+
+/// The integer that the whole of `text` spells in decimal, or none.
+std::optional<std::int64_t> parseInteger(std::string_view text);
+
+/// A pull parser for strict JSON in UTF-8: the caller asks for what must come next, and gets it or a `JsonError`.
+/// Tables have no use for `true`, `false` and `null`, so those cannot be asked for.
+class JsonReader {
+ public:
+  /// Strings are unescaped in place, and returned as views into `text`.
+  explicit JsonReader(std::string& text);
+
+  std::int64_t readInteger();
+  /// Takes an integer too.
+  double readReal();
+  Number readNumber();
+  std::string_view readString();
+  /// A number, a string, or arrays of these to a bounded depth.
+  Value readValue() { return readValue(0); }
+
+  /// `beginArray(); while (nextElement()) read...();`
+  void beginArray();
+  bool nextElement();
+  /// Takes a `[]` if one comes next.
+  bool skipEmptyArray();
+
+  /// `beginObject(); while (auto key = nextKey()) read...();`
+  void beginObject();
+  std::optional<std::string_view> nextKey();
+  /// For objects whose keys spell integers.
+  std::optional<std::int64_t> nextIntegerKey();
+
+  /// Only blanks may be left.
+  void expectEnd();
+
+  /// Throws at the token last looked at.
+  [[noreturn]] void fail(const std::string& what) const;
+
+ private:
+  struct Place {
+    std::size_t line = 1;
+    const char* lineStart = nullptr;
+    const char* at = nullptr;
+  };
+
+  /// Moves to the next token and gives its first byte; 0 at the end.
+  char peek();
+  bool nextMember(char closer);
+  void expect(char symbol, const char* what);
+  [[noreturn]] void failExpected(const char* what) const;
+  [[noreturn]] void failAt(const char* at, const std::string& what);
+
+  Value readValue(int depth);
+  Number readNumber(const char* what);
+  void unescape(char*& in, char*& out);
+  char32_t readCodeUnit(char*& in);
+
+  char* next_;
+  const char* end_;  ///< points at the string's closing 0, which stops every scan
+  Place token_;
+  bool justOpened_ = false;
+};
+
+}  // namespace korvath::config

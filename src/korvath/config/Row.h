@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "korvath/config/Family.h"
+#include "korvath/config/Value.h"
+
+// What the generated rows are made of.
+
+namespace korvath::config {
+
+class JsonReader;
+struct Module;
+
+/// The twin of a display text: the key of its translations in `PZdescCfg`, or 0 for none.
+struct TextId {
+  std::int64_t value = 0;
+
+  explicit operator bool() const { return value != 0; }
+  bool operator==(const TextId&) const = default;
+};
+
+/// A cell in which it matters whether the number was written as an integer or as a real.
+using Number = std::variant<std::int64_t, double>;
+
+}  // namespace korvath::config

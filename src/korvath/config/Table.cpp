@@ -1,0 +1,115 @@
+#include "korvath/config/Table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "korvath/config/JsonReader.h"
+
+namespace korvath::config {
+namespace {
+
+bool rowsAreMaps(const Module& module) { return module.columns.front().type->isMap; }
+
+/// The index of a column, or the number of columns. Files mostly follow the schema's order, hence the guess.
+std::size_t columnIndex(std::span<const Column> columns, std::string_view name, std::size_t guess = 0) {
+  if (guess < columns.size() && columns[guess].name == name) return guess;
+  const auto found =
+      std::find_if(columns.begin(), columns.end(), [&](const Column& each) { return each.name == name; });
+  return static_cast<std::size_t>(found - columns.begin());
+}
+
+}  // namespace
+
+/// Reads a data file straight into a table's rows, and knows at each moment which row and field an error is about.
+class AnyTable::Loader {
+ public:
+  explicit Loader(AnyTable& table) : table_(table), module_(table.module_), json_(table.json_) {}
+
+  void run() {
+    try {
+      if (module_.layout == Layout::SingleRow) {
+        readRow(1);
+      } else {
+        json_.beginObject();
+        while (const auto key = json_.nextIntegerKey()) readRow(*key);
+      }
+      json_.expectEnd();
+    } catch (const JsonError& error) {
+      throw TableError{std::string{module_.path} + ".json:" + std::to_string(error.line()) + ":" +
+                       std::to_string(error.column()) + ": " + context() + error.what()};
+    }
+  }
+
+ private:
+  void readRow(std::int64_t key) {
+    key_ = key;
+    std::unique_ptr<void, void (*)(void*)> row{module_.newRow(key), module_.deleteRow};
+    if (rowsAreMaps(module_)) {
+      readCell(module_.columns.front(), row.get());
+    } else {
+      readFields(row.get());
+    }
+    table_.rowsByKey_.insert_or_assign(key, std::move(row));
+    key_.reset();
+  }
+
+  void readFields(void* row) {
+    const auto columns = module_.columns;
+    filled_.assign(columns.size(), false);
+    std::size_t guess = 0;
+    json_.beginObject();
+    while (const auto name = json_.nextKey()) {
+      const std::size_t index = columnIndex(columns, *name, guess);
+      if (index == columns.size()) json_.fail("unknown field " + std::string{*name});
+      if (filled_[index]) json_.fail("field " + std::string{*name} + " is given twice");
+      filled_[index] = true;
+      guess = index + 1;
+      field_ = *name;
+      readCell(columns[index], row);
+      field_ = {};
+    }
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+      if (!filled_[index]) json_.fail("missing field " + std::string{columns[index].name});
+    }
+  }
+
+  void readCell(const Column& column, void* row) { column.type->read(json_, column.cell(row)); }
+
+  std::string context() const {
+    if (!key_) return {};
+    return "row " + std::to_string(*key_) + (field_.empty() ? "" : ", field " + std::string{field_}) + ": ";
+  }
+
+  AnyTable& table_;
+  const Module& module_;
+  JsonReader json_;
+  std::optional<std::int64_t> key_;
+  std::string_view field_;
+  std::vector<bool> filled_;
+};
+
+AnyTable::AnyTable(const Module& module) : module_(module) {}
+AnyTable::~AnyTable() = default;
+
+std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json) {
+  std::unique_ptr<AnyTable> table = module.newTable();
+  table->json_ = std::move(json);
+  Loader{*table}.run();
+
+  table->keys_.reserve(table->rowsByKey_.size());
+  table->rows_.reserve(table->rowsByKey_.size());
+  for (const auto& entry : table->rowsByKey_) table->keys_.push_back(entry.first);
+  std::sort(table->keys_.begin(), table->keys_.end());
+  for (const std::int64_t key : table->keys_) table->rows_.push_back(table->findRow(key));
+  return table;
+}
+
+std::optional<Value> AnyTable::field(std::int64_t key, std::string_view name) const {
+  void* const row = findRow(key);
+  const std::size_t index = rowsAreMaps(module_) ? 0 : columnIndex(module_.columns, name);
+  if (!row || index == module_.columns.size()) return std::nullopt;
+  const Column& column = module_.columns[index];
+  return column.type->value(column.cell(row), name);
+}
+
+}  // namespace korvath::config

@@ -1,0 +1,35 @@
+#include "korvath/config/Tables.h"
+
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace korvath::config {
+
+FileReader directory(std::filesystem::path root) {
+  return [root = std::move(root)](const std::string& path) {
+    const std::filesystem::path file = root / path;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw TableError{"cannot read " + file.string() + ": " + error.message()};
+
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::ifstream in{file, std::ios::binary};
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) throw TableError{"cannot read " + file.string()};
+    return bytes;
+  };
+}
+
+const AnyTable& Tables::load(std::string_view path) const {
+  const Module* module = Module::find(path);
+  if (!module) throw TableError{"there is no table module " + std::string{path}};
+  return load(*module);
+}
+
+const AnyTable& Tables::load(const Module& module) const {
+  std::unique_ptr<AnyTable>& table = loaded_[&module];
+  if (!table) table = AnyTable::parse(module, readFile_(std::string{module.path} + ".json"));
+  return *table;
+}
+
+}  // namespace korvath::config

@@ -1,0 +1,113 @@
+#include "korvath/core/ByteBuffer.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace korvath {
+namespace {
+
+using Length = std::uint32_t;
+
+constexpr std::size_t kFirstCapacity = 256;
+
+[[noreturn]] void throwTooLong(std::size_t length) {
+  throw WireError{"a string or list of length " + std::to_string(length) + " is too long for its UInt32 length"};
+}
+
+Length checkedLength(std::size_t length) {
+  if (length > std::numeric_limits<Length>::max()) throwTooLong(length);
+  return static_cast<Length>(length);
+}
+
+}  // namespace
+
+ByteBuffer::ByteBuffer(std::span<const std::uint8_t> bytes)
+    : ByteBuffer(std::vector<std::uint8_t>(bytes.begin(), bytes.end())) {}
+
+ByteBuffer::ByteBuffer(std::vector<std::uint8_t>&& bytes) noexcept
+    : storage_(std::move(bytes)), read_(storage_.data()), end_(storage_.data() + storage_.size()), limit_(end_) {}
+
+ByteBuffer::ByteBuffer(const ByteBuffer& other) : ByteBuffer(other.bytes()) { read_ = end_ - other.remaining(); }
+
+void ByteBuffer::swap(ByteBuffer& other) noexcept {
+  storage_.swap(other.storage_);
+  std::swap(read_, other.read_);
+  std::swap(end_, other.end_);
+  std::swap(limit_, other.limit_);
+}
+
+std::uint8_t* ByteBuffer::grow(std::size_t size) {
+  const std::size_t written = bytes().size();
+  const std::size_t unread = remaining();
+  storage_.resize(std::max({written + size, 2 * storage_.size(), kFirstCapacity}));
+  limit_ = storage_.data() + storage_.size();
+  end_ = storage_.data() + written;
+  read_ = end_ - unread;
+  return end_;
+}
+
+void ByteBuffer::throwCut(std::uint64_t needed) const {
+  throw WireError{"message cut short at offset " + std::to_string(bytes().size() - remaining()) + ": " +
+                  std::to_string(needed) + " bytes needed, " + std::to_string(remaining()) + " left"};
+}
+
+template <class Number>
+void ByteBuffer::writeArray(const Number* elements, std::size_t count) {
+  const Length length = checkedLength(count);
+  const std::size_t size = count * sizeof(Number);
+  std::uint8_t* const at = room(sizeof length + size);
+  end_ = at + sizeof length + size;
+  std::memcpy(at, &length, sizeof length);
+  if (size != 0) std::memcpy(at + sizeof length, elements, size);
+}
+
+template <class Number>
+std::vector<Number> ByteBuffer::readNumbers() {
+  const std::uint64_t count = readNumber<Length>();
+  require(count * sizeof(Number));
+  std::vector<Number> values(static_cast<std::size_t>(count));
+  const std::size_t size = values.size() * sizeof(Number);
+  if (size != 0) std::memcpy(values.data(), read_, size);
+  read_ += size;
+  return values;
+}
+
+void ByteBuffer::writeString(std::string_view value) { writeArray(value.data(), value.size()); }
+void ByteBuffer::writeInt8List(const std::vector<std::int8_t>& values) { writeArray(values.data(), values.size()); }
+void ByteBuffer::writeUInt8List(const std::vector<std::uint8_t>& values) { writeArray(values.data(), values.size()); }
+void ByteBuffer::writeInt16List(const std::vector<std::int16_t>& values) { writeArray(values.data(), values.size()); }
+void ByteBuffer::writeUInt16List(const std::vector<std::uint16_t>& values) { writeArray(values.data(), values.size()); }
+void ByteBuffer::writeInt32List(const std::vector<std::int32_t>& values) { writeArray(values.data(), values.size()); }
+void ByteBuffer::writeUInt32List(const std::vector<std::uint32_t>& values) { writeArray(values.data(), values.size()); }
+void ByteBuffer::writeInt64List(const std::vector<std::int64_t>& values) { writeArray(values.data(), values.size()); }
+
+void ByteBuffer::writeStrList(const std::vector<std::string>& values) {
+  writeNumber(checkedLength(values.size()));
+  for (const std::string& value : values) writeString(value);
+}
+
+std::string ByteBuffer::readString() {
+  const auto size = readNumber<Length>();
+  require(size);
+  return {reinterpret_cast<const char*>(std::exchange(read_, read_ + size)), size};
+}
+
+std::vector<std::int8_t> ByteBuffer::readInt8List() { return readNumbers<std::int8_t>(); }
+std::vector<std::uint8_t> ByteBuffer::readUInt8List() { return readNumbers<std::uint8_t>(); }
+std::vector<std::int16_t> ByteBuffer::readInt16List() { return readNumbers<std::int16_t>(); }
+std::vector<std::uint16_t> ByteBuffer::readUInt16List() { return readNumbers<std::uint16_t>(); }
+std::vector<std::int32_t> ByteBuffer::readInt32List() { return readNumbers<std::int32_t>(); }
+std::vector<std::uint32_t> ByteBuffer::readUInt32List() { return readNumbers<std::uint32_t>(); }
+std::vector<std::int64_t> ByteBuffer::readInt64List() { return readNumbers<std::int64_t>(); }
+
+std::vector<std::string> ByteBuffer::readStrList() {
+  const auto count = readNumber<Length>();
+  require(std::uint64_t{count} * sizeof(Length));  // even an empty string has its length
+  std::vector<std::string> values;
+  values.reserve(count);
+  while (values.size() < count) values.push_back(readString());
+  return values;
+}
+
+}  // namespace korvath

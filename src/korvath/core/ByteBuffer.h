@@ -1,0 +1,135 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvath {
+
+/// Bytes that end too early, or a value too long for the wire. Its text gives offsets and sizes, never contents.
+class WireError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The bytes of one message, with a read position. A write appends a value; a read takes the next one, and throws
+/// `WireError` before it allocates anything if the bytes left cannot hold it.
+///
+/// Numbers are little-endian in their own width. A string or a list is a UInt32 length and its bytes or elements.
+class ByteBuffer {
+  static_assert(std::endian::native == std::endian::little, "numbers are copied to and from the wire as they stand");
+
+ public:
+  ByteBuffer() = default;
+  /// Reads from a copy of `bytes`.
+  explicit ByteBuffer(std::span<const std::uint8_t> bytes);
+  /// Takes `bytes` over, without a copy.
+  explicit ByteBuffer(std::vector<std::uint8_t>&& bytes) noexcept;
+
+  ByteBuffer(const ByteBuffer& other);
+  ByteBuffer(ByteBuffer&& other) noexcept { swap(other); }
+  ByteBuffer& operator=(ByteBuffer other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~ByteBuffer() = default;
+
+  /// Everything written, read or not. Valid until the next write.
+  std::span<const std::uint8_t> bytes() const { return {storage_.data(), end_}; }
+  /// How many bytes are still unread.
+  std::size_t remaining() const { return static_cast<std::size_t>(end_ - read_); }
+  /// Empties the buffer and keeps its memory.
+  void clear() { read_ = end_ = storage_.data(); }
+
+  // g++ gives up inlining in a source with hundreds of codecs, which makes them four times slower.
+  [[gnu::always_inline]] void writeInt8(std::int8_t value) { writeNumber(value); }
+  [[gnu::always_inline]] void writeUInt8(std::uint8_t value) { writeNumber(value); }
+  [[gnu::always_inline]] void writeInt16(std::int16_t value) { writeNumber(value); }
+  [[gnu::always_inline]] void writeUInt16(std::uint16_t value) { writeNumber(value); }
+  [[gnu::always_inline]] void writeInt32(std::int32_t value) { writeNumber(value); }
+  [[gnu::always_inline]] void writeUInt32(std::uint32_t value) { writeNumber(value); }
+  [[gnu::always_inline]] void writeInt64(std::int64_t value) { writeNumber(value); }
+  [[gnu::always_inline]] void writeUInt64(std::uint64_t value) { writeNumber(value); }
+  void writeString(std::string_view value);
+  void writeInt8List(const std::vector<std::int8_t>& values);
+  void writeUInt8List(const std::vector<std::uint8_t>& values);
+  void writeInt16List(const std::vector<std::int16_t>& values);
+  void writeUInt16List(const std::vector<std::uint16_t>& values);
+  void writeInt32List(const std::vector<std::int32_t>& values);
+  void writeUInt32List(const std::vector<std::uint32_t>& values);
+  void writeInt64List(const std::vector<std::int64_t>& values);
+  void writeStrList(const std::vector<std::string>& values);
+
+  [[gnu::always_inline]] std::int8_t readInt8() { return readNumber<std::int8_t>(); }
+  [[gnu::always_inline]] std::uint8_t readUInt8() { return readNumber<std::uint8_t>(); }
+  [[gnu::always_inline]] std::int16_t readInt16() { return readNumber<std::int16_t>(); }
+  [[gnu::always_inline]] std::uint16_t readUInt16() { return readNumber<std::uint16_t>(); }
+  [[gnu::always_inline]] std::int32_t readInt32() { return readNumber<std::int32_t>(); }
+  [[gnu::always_inline]] std::uint32_t readUInt32() { return readNumber<std::uint32_t>(); }
+  [[gnu::always_inline]] std::int64_t readInt64() { return readNumber<std::int64_t>(); }
+  [[gnu::always_inline]] std::uint64_t readUInt64() { return readNumber<std::uint64_t>(); }
+  std::string readString();
+  std::vector<std::int8_t> readInt8List();
+  std::vector<std::uint8_t> readUInt8List();
+  std::vector<std::int16_t> readInt16List();
+  std::vector<std::uint16_t> readUInt16List();
+  std::vector<std::int32_t> readInt32List();
+  std::vector<std::uint32_t> readUInt32List();
+  std::vector<std::int64_t> readInt64List();
+  std::vector<std::string> readStrList();
+
+ private:
+  // Both store their cursor last: a store of bytes may alias it, and would force the next field to load it again.
+  template <class Number>
+  [[gnu::always_inline]] void writeNumber(Number value) {
+    std::uint8_t* const at = room(sizeof value);
+    std::memcpy(at, &value, sizeof value);
+    end_ = at + sizeof value;
+  }
+
+  template <class Number>
+  [[gnu::always_inline]] Number readNumber() {
+    Number value;
+    require(sizeof value);
+    std::memcpy(&value, read_, sizeof value);
+    read_ += sizeof value;
+    return value;
+  }
+
+  /// Where the next `size` bytes can be written.
+  [[gnu::always_inline]] std::uint8_t* room(std::size_t size) {
+    if (static_cast<std::size_t>(limit_ - end_) < size) [[unlikely]] {
+      return grow(size);
+    }
+    return end_;
+  }
+
+  [[gnu::always_inline]] void require(std::uint64_t size) const {
+    if (static_cast<std::size_t>(end_ - read_) < size) [[unlikely]] {
+      throwCut(size);
+    }
+  }
+
+  template <class Number>
+  void writeArray(const Number* elements, std::size_t count);
+  template <class Number>
+  std::vector<Number> readNumbers();
+
+  std::uint8_t* grow(std::size_t size);
+  [[noreturn]] void throwCut(std::uint64_t needed) const;
+  void swap(ByteBuffer& other) noexcept;
+
+  // storage_.data() <= read_ <= end_ <= limit_, the end of storage_.
+  std::vector<std::uint8_t> storage_;
+  const std::uint8_t* read_ = nullptr;
+  std::uint8_t* end_ = nullptr;
+  std::uint8_t* limit_ = nullptr;
+};
+
+}  // namespace korvath

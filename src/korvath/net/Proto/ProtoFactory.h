@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "korvath/core/ByteBuffer.h"
+#include "korvath/net/Proto/Message.h"
+
+namespace korvath::net {
+
+/// The dispatch table: from the opcode of a received message to its decoder.
+class ProtoFactory {
+ public:
+  /// The decoder of one message class, or null. It is used like a function pointer.
+  class Entry {
+   public:
+    Entry(std::nullptr_t = nullptr) {}
+    explicit Entry(const MessageType* type) : type_(type) {}
+
+    explicit operator bool() const { return type_ != nullptr; }
+    bool operator==(const Entry&) const = default;
+
+    /// Decodes a new message from a buffer that stands at its first field; bytes behind the last field stay unread.
+    /// Throws `WireError` if the bytes end before the message does, and `std::bad_function_call` on a null entry.
+    Message operator()(ByteBuffer& bytebuffer) const;
+
+   private:
+    const MessageType* type_ = nullptr;
+  };
+
+  /// Null for a number that is no message's opcode.
+  static Entry find(std::int64_t opcode);
+};
+
+}  // namespace korvath::net

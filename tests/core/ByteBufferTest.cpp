@@ -1,0 +1,104 @@
+#include "korvath/core/ByteBuffer.h"
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+
+#include <functional>
+#include <limits>
+
+#include "support/Hex.h"
+
+namespace korvath {
+namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+template <class Number>
+void expectExtremesSurvive(void (ByteBuffer::*write)(Number), Number (ByteBuffer::*read)()) {
+  ByteBuffer buffer;
+  (buffer.*write)(std::numeric_limits<Number>::min());
+  (buffer.*write)(std::numeric_limits<Number>::max());
+  EXPECT_EQ(buffer.remaining(), 2 * sizeof(Number));
+  EXPECT_EQ((buffer.*read)(), std::numeric_limits<Number>::min());
+  EXPECT_EQ((buffer.*read)(), std::numeric_limits<Number>::max());
+}
+
+TEST(ByteBuffer, NumbersKeepTheirWholeRange) {
+  expectExtremesSurvive(&ByteBuffer::writeInt8, &ByteBuffer::readInt8);
+  expectExtremesSurvive(&ByteBuffer::writeUInt8, &ByteBuffer::readUInt8);
+  expectExtremesSurvive(&ByteBuffer::writeInt16, &ByteBuffer::readInt16);
+  expectExtremesSurvive(&ByteBuffer::writeUInt16, &ByteBuffer::readUInt16);
+  expectExtremesSurvive(&ByteBuffer::writeInt32, &ByteBuffer::readInt32);
+  expectExtremesSurvive(&ByteBuffer::writeUInt32, &ByteBuffer::readUInt32);
+  expectExtremesSurvive(&ByteBuffer::writeInt64, &ByteBuffer::readInt64);
+  expectExtremesSurvive(&ByteBuffer::writeUInt64, &ByteBuffer::readUInt64);
+}
+
+TEST(ByteBuffer, StringsAndListsCarryTheirLength) {
+  const std::string withZero{"я\0", 3};
+  ByteBuffer buffer;
+  buffer.writeString(withZero);
+  buffer.writeInt16List({-2, 0x0102});
+  buffer.writeInt64List({});
+  buffer.writeStrList({"", "a"});
+  EXPECT_EQ(toHex(buffer.bytes()), hex("03000000 d18f00  02000000 feff 0201  00000000  02000000 00000000 01000000 61"));
+
+  EXPECT_EQ(buffer.readString(), withZero);
+  EXPECT_THAT(buffer.readInt16List(), testing::ElementsAre(-2, 0x0102));
+  EXPECT_TRUE(buffer.readInt64List().empty());
+  EXPECT_THAT(buffer.readStrList(), testing::ElementsAre("", "a"));
+  EXPECT_EQ(buffer.remaining(), 0U);
+}
+
+TEST(ByteBuffer, AReadPastTheEndSaysWhereAndHowMuchButNotWhat) {
+  const struct {
+    const char* bytes;
+    std::function<void(ByteBuffer&)> read;
+    const char* error;
+  } cases[] = {
+      {"", &ByteBuffer::readInt8, "offset 0: 1 bytes needed, 0 left"},
+      {"010203", &ByteBuffer::readUInt32, "offset 0: 4 bytes needed, 3 left"},
+      {"06000000 7365637265", &ByteBuffer::readString, "offset 4: 6 bytes needed, 5 left"},
+      {"ffffffff 00", &ByteBuffer::readInt64List, "offset 4: 34359738360 bytes needed, 1 left"},
+      {"ffffffff 00000000", &ByteBuffer::readStrList, "offset 4: 17179869180 bytes needed, 4 left"},
+      {"01000000 02000000 61", &ByteBuffer::readStrList, "offset 8: 2 bytes needed, 1 left"},
+  };
+  for (const auto& each : cases) {
+    ByteBuffer buffer{fromHex(each.bytes)};
+    EXPECT_THAT([&] { each.read(buffer); },
+                ThrowsMessage<WireError>(StrEq(std::string{"message cut short at "} + each.error)));
+  }
+}
+
+TEST(ByteBuffer, AStringTooLongForItsLengthIsRefused) {
+  constexpr std::size_t kSize = std::size_t{1} << 32;
+  void* const untouched = mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(untouched, MAP_FAILED);
+  ByteBuffer buffer;
+  EXPECT_THROW(buffer.writeString({static_cast<const char*>(untouched), kSize}), WireError);
+  EXPECT_TRUE(buffer.bytes().empty());
+  munmap(untouched, kSize);
+}
+
+TEST(ByteBuffer, TheReadPositionSurvivesGrowthCopyAndMove) {
+  ByteBuffer buffer{fromHex("01 02")};
+  buffer.readInt8();
+  buffer.writeString(std::string(1000, 'x'));
+
+  ByteBuffer copy = buffer;
+  ByteBuffer moved = std::move(buffer);
+  for (ByteBuffer* each : {&copy, &moved}) {
+    EXPECT_EQ(each->readInt8(), 2);
+    EXPECT_EQ(each->readString(), std::string(1000, 'x'));
+  }
+
+  const std::uint8_t* const memory = moved.bytes().data();
+  moved.clear();
+  moved.writeInt8(7);
+  EXPECT_EQ(moved.bytes().data(), memory);
+  EXPECT_EQ(moved.readInt8(), 7);
+}
+
+}  // namespace
+}  // namespace korvath

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "korvath/config/Tables.h"
+
+namespace korvath {
+
+/// The tables under the repository's `res/`.
+inline const config::Tables& shippedTables() {
+  static const config::Tables tables{config::directory(KORVATH_DATA_DIR)};
+  return tables;
+}
+
+template <class Row>
+const config::Table<Row>& shipped() {
+  return shippedTables().get<Row>();
+}
+
+/// Throws for a key without a row.
+template <class Row>
+const Row& shipped(std::int64_t key) {
+  return shipped<Row>().at(key);
+}
+
+/// The keys of some rows, in their order.
+template <class Row>
+std::vector<std::int64_t> keysOf(const std::vector<const Row*>& rows) {
+  std::vector<std::int64_t> keys;
+  keys.reserve(rows.size());
+  for (const Row* row : rows) keys.push_back(row->key);
+  return keys;
+}
+
+}  // namespace korvath

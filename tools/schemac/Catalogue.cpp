@@ -1,0 +1,79 @@
+#include "Catalogue.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace schemac {
+
+Catalogue::Catalogue(std::vector<SchemaFile> files) : files_(std::move(files)) {
+  for (const SchemaFile& file : files_) {
+    for (const Declaration& declaration : file.declarations) {
+      all_.push_back(&declaration);
+      byName_.emplace(declaration.name, &declaration);
+    }
+  }
+}
+
+Declarations Catalogue::all(Kind kind) const {
+  Declarations some;
+  std::copy_if(all_.begin(), all_.end(), std::back_inserter(some),
+               [&](const auto* each) { return each->kind == kind; });
+  return some;
+}
+
+const Declaration* Catalogue::find(const std::string& name) const {
+  const auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : found->second;
+}
+
+bool Catalogue::names(const Type& type, Kind kind) const {
+  const Declaration* named = find(type.name);
+  return named && named->kind == kind;
+}
+
+bool Catalogue::isOmissible(const Type& type) const {
+  return type.name == "optional" && type.arguments.size() == 1 && !names(type.arguments[0], Kind::Tuple);
+}
+
+Declarations Catalogue::usedBy(const Declaration& holder) const {
+  Declarations used;
+  const std::function<void(const Type&)> collect = [&](const Type& type) {
+    const Declaration* named = find(type.name);
+    if (named && std::find(used.begin(), used.end(), named) == used.end()) used.push_back(named);
+    for (const Type& argument : type.arguments) collect(argument);
+  };
+  collect(holder.target);
+  for (const Field& field : holder.fields) collect(field.type);
+  return used;
+}
+
+std::set<std::string> Catalogue::filesUsedBy(const std::string& path) const {
+  std::set<std::string> paths;
+  for (const Declaration* holder : all_) {
+    if (holder->location.file != path) continue;
+    for (const Declaration* used : usedBy(*holder)) paths.insert(used->location.file);
+  }
+  paths.erase(path);
+  return paths;
+}
+
+Declarations Catalogue::inDependencyOrder(const Declarations& wanted,
+                                          const std::function<void(const Declarations&)>& onCycle) const {
+  std::set<const Declaration*> waiting{wanted.begin(), wanted.end()};
+  Declarations ordered;
+  Declarations chain;
+  const std::function<void(const Declaration*)> place = [&](const Declaration* declaration) {
+    const auto earlier = std::find(chain.begin(), chain.end(), declaration);
+    if (earlier != chain.end() && onCycle) onCycle({earlier, chain.end()});
+    if (waiting.erase(declaration) == 0) return;
+    chain.push_back(declaration);
+    for (const Declaration* used : usedBy(*declaration)) place(used);
+    chain.pop_back();
+    ordered.push_back(declaration);
+  };
+  for (const Declaration* declaration : wanted) place(declaration);
+  return ordered;
+}
+
+}  // namespace schemac

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Schema.h"
+
+namespace schemac {
+
+using Declarations = std::vector<const Declaration*>;
+
+/// All schema files of a run, and how their declarations refer to each other.
+class Catalogue {
+ public:
+  explicit Catalogue(std::vector<SchemaFile> files);
+  Catalogue(const Catalogue&) = delete;
+  Catalogue& operator=(const Catalogue&) = delete;
+
+  const std::vector<SchemaFile>& files() const { return files_; }
+
+  /// Every declaration, in the order written.
+  const Declarations& all() const { return all_; }
+  Declarations all(Kind kind) const;
+
+  /// The first declaration of that name, or null.
+  const Declaration* find(const std::string& name) const;
+
+  bool names(const Type& type, Kind kind) const;
+  /// Whether a tuple may end without an element of this type. An optional tuple is written `[]` instead.
+  bool isOmissible(const Type& type) const;
+
+  /// The declarations that the types inside `holder` name.
+  Declarations usedBy(const Declaration& holder) const;
+
+  /// The paths of the other files whose declarations the file at `path` uses.
+  std::set<std::string> filesUsedBy(const std::string& path) const;
+
+  /// `wanted`, reordered so that each stands behind those it uses. `onCycle` is told of every chain of declarations
+  /// that leads back to its first.
+  Declarations inDependencyOrder(const Declarations& wanted,
+                                 const std::function<void(const Declarations&)>& onCycle = {}) const;
+
+ private:
+  std::vector<SchemaFile> files_;
+  Declarations all_;
+  std::map<std::string, const Declaration*> byName_;
+};
+
+}  // namespace schemac

@@ -1,0 +1,214 @@
+#include "Checks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+#include "Builtins.h"
+
+namespace schemac {
+namespace {
+
+constexpr std::int64_t kLastOpcode = 65535;
+constexpr std::string_view kTwinSuffix = "_hw";
+
+/// The folder that a declaration's file must lie in; the build knows from it what will be generated.
+std::string homeOf(Kind kind) {
+  if (kind == Kind::Message) return "messages";
+  return kind == Kind::Record ? "records" : "tables";
+}
+
+std::string lowerCase(std::string text) {
+  for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return text;
+}
+
+class Checker {
+ public:
+  Checker(const Catalogue& catalogue, Diagnostics& diagnostics) : catalogue_(catalogue), diagnostics_(diagnostics) {}
+
+  void run() {
+    for (const Declaration* declaration : catalogue_.all()) {
+      checkHead(*declaration);
+      checkFieldNames(*declaration);
+      checkTypes(*declaration);
+    }
+    catalogue_.inDependencyOrder(catalogue_.all(), [&](const Declarations& cycle) { reportCycle(cycle); });
+    for (const SchemaFile& file : catalogue_.files()) {
+      if (file.declarations.empty()) {
+        error({file.path}, "the file declares nothing");
+      } else if (!travels(file.declarations.front().kind)) {
+        checkIncludes(file);
+      }
+    }
+  }
+
+ private:
+  void checkHead(const Declaration& declaration) {
+    const std::string& name = declaration.name;
+    const Location& where = declaration.location;
+    if (const Declaration* first = catalogue_.find(name); first != &declaration) {
+      error(where, quote(name) + " is declared twice; first at " + describe(first->location));
+    }
+    if (kWireTypes.contains(name) || kCellTypes.contains(name) || kContainers.contains(name)) {
+      error(where, quote(name) + " is the name of a built-in type");
+    }
+    if (const std::string home = homeOf(declaration.kind);
+        std::filesystem::path{where.file}.parent_path().stem() != home) {
+      error(where, quote(name) + " belongs in a file under " + quote(home));
+    }
+    if ((declaration.kind == Kind::Tuple || declaration.kind == Kind::Table) && declaration.fields.empty()) {
+      error(where, quote(name) + " needs at least one field");
+    }
+    if (declaration.kind != Kind::Message) return;
+
+    const std::string opcode = "opcode " + std::to_string(declaration.opcode);
+    if (declaration.opcode > kLastOpcode) error(where, opcode + " does not fit in 16 bits");
+    if (const auto [first, isNew] = opcodes_.emplace(declaration.opcode, &declaration); !isNew) {
+      error(where, opcode + " is used twice; first by " + quote(first->second->name) + " at " +
+                       describe(first->second->location));
+    }
+  }
+
+  void checkFieldNames(const Declaration& holder) {
+    static const std::set<std::string> kWireMembers = {"opcode", "encode", "decode"};
+    static const std::set<std::string> kRowMembers = {"key", "kModule"};
+    const std::set<std::string>& taken = travels(holder.kind) ? kWireMembers : kRowMembers;
+
+    std::map<std::string, Location> seen;
+    for (const Field& field : holder.fields) {
+      std::vector<std::string> names = field.name.names();
+      if (field.name.isFamily()) names.push_back(field.name.familyName());
+      for (const std::string& name : names) {
+        if (taken.contains(name)) error(field.location, quote(name) + " is the name of a generated member");
+        if (const auto [first, isNew] = seen.emplace(name, field.location); !isNew) {
+          error(field.location, "field " + quote(name) + " is declared twice; first at " + describe(first->second));
+        }
+      }
+    }
+
+    for (const Field& field : holder.fields) {
+      if (holder.kind != Kind::Table || field.type.name != "TextId") continue;
+      for (const std::string& name : field.name.names()) {
+        if (!name.ends_with(kTwinSuffix) || !seen.contains(name.substr(0, name.size() - kTwinSuffix.size()))) {
+          error(field.location, "the twin " + quote(name) + " must be named after its source column, with '_hw' added");
+        }
+      }
+    }
+  }
+
+  void checkTypes(const Declaration& holder) {
+    if (holder.kind == Kind::Alias) checkCellType(holder.target);
+    bool mayHaveEnded = false;
+    for (const Field& field : holder.fields) {
+      const Type& type = field.type;
+      if (travels(holder.kind)) {
+        checkWireType(type);
+      } else if (holder.kind == Kind::Tuple && catalogue_.isOmissible(type)) {
+        checkCellType(type.arguments[0]);
+        mayHaveEnded = true;
+      } else if (holder.kind == Kind::Table && type.name == "map" && holder.fields.size() == 1) {
+        checkMap(type);
+      } else {
+        checkCellType(type);
+        if (mayHaveEnded) error(field.location, "an element after an optional one must be optional too");
+      }
+    }
+  }
+
+  void checkWireType(const Type& type) {
+    if (type.name == "list") {
+      if (!hasArguments(type, 1)) return;
+      const Type& element = type.arguments[0];
+      const std::string plainList = (element.name == "String" ? "Str" : element.name) + "List";
+      if (kWireTypes.contains(plainList))
+        return error(type.location, "list<> is for records; write " + quote(plainList));
+      if (!catalogue_.names(element, Kind::Record)) refuse(element, "a record");
+    } else if (kWireTypes.contains(type.name) || catalogue_.names(type, Kind::Record)) {
+      hasArguments(type, 0);
+    } else {
+      refuse(type, "a wire type or a record");
+    }
+  }
+
+  void checkCellType(const Type& type) {
+    if (type.name == "list") {
+      if (hasArguments(type, 1)) checkCellType(type.arguments[0]);
+    } else if (type.name == "optional") {
+      if (hasArguments(type, 1) && !catalogue_.names(type.arguments[0], Kind::Tuple))
+        refuse(type.arguments[0], "a tuple");
+    } else if (type.name == "map") {
+      error(type.location, "a map must be the only column of its table");
+    } else if (kCellTypes.contains(type.name) || catalogue_.names(type, Kind::Tuple) ||
+               catalogue_.names(type, Kind::Alias)) {
+      hasArguments(type, 0);
+    } else {
+      refuse(type, "a column type");
+    }
+  }
+
+  void checkMap(const Type& type) {
+    if (!hasArguments(type, 2)) return;
+    const Type& key = type.arguments[0];
+    if (key.name != "int" && key.name != "string") refuse(key, "'int' or 'string'");
+    checkCellType(type.arguments[1]);
+  }
+
+  /// Each table file becomes a header that includes those it uses, so none may lead back to itself.
+  void checkIncludes(const SchemaFile& file) {
+    std::set<std::string> reached;
+    for (std::vector<std::string> open{file.path}; !open.empty();) {
+      const std::string user = open.back();
+      open.pop_back();
+      for (const std::string& used : catalogue_.filesUsedBy(user)) {
+        if (used == file.path) {
+          return error({file.path}, "this file and " + user + " need each other's tuples; move those to a third file");
+        }
+        if (reached.insert(used).second) open.push_back(used);
+      }
+    }
+  }
+
+  void reportCycle(const Declarations& cycle) {
+    std::string chain;
+    for (const Declaration* link : cycle) chain += link->name + " -> ";
+    const Declaration& first = *cycle.front();
+    error(first.location, quote(first.name) + " holds itself: " + chain + first.name);
+  }
+
+  bool hasArguments(const Type& type, std::size_t count) {
+    static const char* const kCounts[] = {"no type", "one type", "two types"};
+    if (type.arguments.size() == count) return true;
+    error(type.location, quote(type.name) + " takes " + kCounts[count] + " in angle brackets");
+    return false;
+  }
+
+  void refuse(const Type& type, const std::string& wanted) {
+    std::vector<std::string> known;
+    for (const auto* builtins : {&kWireTypes, &kCellTypes, &kContainers}) {
+      for (const auto& builtin : *builtins) known.push_back(builtin.first);
+    }
+    for (const Declaration* declaration : catalogue_.all()) known.push_back(declaration->name);
+
+    if (std::find(known.begin(), known.end(), type.name) != known.end()) {
+      return error(type.location, "expected " + wanted + ", found " + quote(type.name));
+    }
+    const auto alike = std::find_if(known.begin(), known.end(),
+                                    [&](const std::string& name) { return lowerCase(name) == lowerCase(type.name); });
+    const std::string hint = alike == known.end() ? "" : "; did you mean " + quote(*alike) + "?";
+    error(type.location, "unknown type " + quote(type.name) + hint);
+  }
+
+  void error(const Location& where, const std::string& what) { diagnostics_.error(where, what); }
+
+  const Catalogue& catalogue_;
+  Diagnostics& diagnostics_;
+  std::map<std::int64_t, const Declaration*> opcodes_;
+};
+
+}  // namespace
+
+void check(const Catalogue& catalogue, Diagnostics& diagnostics) { Checker{catalogue, diagnostics}.run(); }
+
+}  // namespace schemac

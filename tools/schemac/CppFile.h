@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Schema.h"
+
+// How the emitters spell C++.
+
+namespace schemac {
+
+/// `schema/messages/corps_war.schema` gives `CorpsWar`.
+std::string featureName(const std::string& schemaPath);
+
+/// A field's name in code: a C++ keyword gets an underscore.
+std::string memberName(const std::string& name);
+
+std::string cppType(const Type& type);
+
+std::string join(const std::vector<std::string>& pieces, const std::string& separator);
+
+/// A generated header or source, written line by line.
+class CppFile {
+ public:
+  /// `path` is relative to the output folder; `origin` names the schemas that the file comes from.
+  CppFile(std::string path, const std::string& origin);
+
+  template <class... Pieces>
+  void line(const Pieces&... pieces) {
+    (text_ += ... += pieces);
+    text_ += '\n';
+  }
+  void blank() { text_ += '\n'; }
+
+  /// A block of includes, each with its quotes or angle brackets.
+  void includes(const std::vector<std::string>& headers);
+  void openNamespace(const std::string& name);
+  void closeNamespace();
+
+  void doc(const Doc& lines, const std::string& indent = "");
+  /// One data member for each of the fields' names.
+  void members(const std::vector<Field>& fields);
+
+  const std::string& path() const { return path_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string path_;
+  std::string text_;
+  std::string namespace_;
+};
+
+}  // namespace schemac

@@ -1,0 +1,135 @@
+#include "EmitTables.h"
+
+#include <map>
+
+namespace schemac {
+namespace {
+
+const std::string kFolder = "korvath/config/";
+const std::string kNamespace = "korvath::config";
+
+std::string included(const std::string& name) { return "\"" + kFolder + name + "\""; }
+std::string headerName(const std::string& schemaPath) { return "rows/" + featureName(schemaPath) + ".h"; }
+std::string modulePath(const Declaration& table) { return table.folder + "/" + table.name; }
+std::string familyType(const Field& family) { return "Family<" + cppType(family.type) + ">"; }
+
+void declareTuple(CppFile& out, const Declaration& tuple) {
+  out.line("struct ", tuple.name, " {");
+  out.members(tuple.fields);
+  out.line("\n  bool operator==(const ", tuple.name, "&) const = default;");
+  out.line("};");
+  out.line("void readCell(JsonReader& json, ", tuple.name, "& tuple);");
+  out.line("Value toValue(const ", tuple.name, "& tuple);");
+}
+
+void defineTuple(CppFile& out, const Catalogue& catalogue, const Declaration& tuple) {
+  std::vector<std::string> members;
+  for (const Field& field : tuple.fields) {
+    const std::string member = "tuple." + memberName(field.name.prefix);
+    members.push_back(catalogue.isOmissible(field.type) ? "Omissible{" + member + "}" : member);
+  }
+  const std::string list = join(members, ", ");
+  out.line("\nvoid readCell(JsonReader& json, ", tuple.name, "& tuple) { readTuple(json, ", list, "); }");
+  out.line("Value toValue(const ", tuple.name, "& tuple) { return tupleValue(", list, "); }");
+}
+
+void declareRow(CppFile& out, const Declaration& table) {
+  out.line("struct ", table.name, " {");
+  out.line("  std::int64_t key{};");
+  out.members(table.fields);
+  out.blank();
+  for (const Field& field : table.fields) {
+    if (field.name.isFamily()) out.line("  ", familyType(field), " ", field.name.familyName(), "() const;");
+  }
+  out.line("  static const Module kModule;");
+  out.line("};");
+}
+
+void defineRow(CppFile& out, const Declaration& table) {
+  const std::string columns = "k" + table.name + "Columns";
+  out.line("\nconstexpr Column ", columns, "[] = {");
+  for (const Field& field : table.fields) {
+    for (const std::string& name : field.name.names()) {
+      out.line("    column<&", table.name, "::", memberName(name), ">(\"", name, "\"),");
+    }
+  }
+  out.line("};");
+  out.line("constinit const Module ", table.name, "::kModule =");
+  out.line("    describeModule<", table.name, ">(\"", modulePath(table),
+           "\", Layout::", table.single ? "SingleRow" : "KeyedRows", ", ", columns, ");");
+
+  for (const Field& field : table.fields) {
+    if (!field.name.isFamily()) continue;
+    std::vector<std::string> members;
+    for (const std::int64_t number : field.name.numbers) {
+      members.push_back("{" + std::to_string(number) + ", " + field.name.member(number) + "}");
+    }
+    out.line("\n", familyType(field), " ", table.name, "::", field.name.familyName(), "() const {");
+    out.line("  return {", join(members, ", "), "};");
+    out.line("}");
+  }
+}
+
+CppFile header(const Catalogue& catalogue, const SchemaFile& file) {
+  CppFile out{kFolder + headerName(file.path), file.path};
+  std::vector<std::string> headers{included("Row.h")};
+  for (const std::string& used : catalogue.filesUsedBy(file.path)) headers.push_back(included(headerName(used)));
+  out.includes(headers);
+  out.openNamespace(kNamespace);
+
+  Declarations own;
+  for (const Declaration& declaration : file.declarations) own.push_back(&declaration);
+  for (const Declaration* declaration : catalogue.inDependencyOrder(own)) {
+    out.blank();
+    out.doc(declaration->doc);
+    if (declaration->kind == Kind::Alias)
+      out.line("using ", declaration->name, " = ", cppType(declaration->target), ";");
+    if (declaration->kind == Kind::Tuple) declareTuple(out, *declaration);
+    if (declaration->kind == Kind::Table) declareRow(out, *declaration);
+  }
+  out.closeNamespace();
+  return out;
+}
+
+CppFile source(const Catalogue& catalogue, const SchemaFile& file) {
+  CppFile out{kFolder + "rows/" + featureName(file.path) + ".cpp", file.path};
+  out.includes({included(headerName(file.path)), included("DescribeModule.h")});
+  out.openNamespace(kNamespace);
+  for (const Declaration& declaration : file.declarations) {
+    if (declaration.kind == Kind::Tuple) defineTuple(out, catalogue, declaration);
+    if (declaration.kind == Kind::Table) defineRow(out, declaration);
+  }
+  out.closeNamespace();
+  return out;
+}
+
+CppFile moduleList(const Catalogue& catalogue) {
+  CppFile out{kFolder + "ModuleList.cpp", "schema/tables"};
+  out.includes({included("Module.h"), included("Rows.h")});
+  out.openNamespace(kNamespace);
+  std::map<std::string, std::string> namesByPath;
+  for (const Declaration* table : catalogue.all(Kind::Table)) namesByPath[modulePath(*table)] = table->name;
+  out.line("\nstd::span<const Module* const> Module::all() {");
+  out.line("  static constexpr const Module* kByPath[] = {");
+  for (const auto& entry : namesByPath) out.line("      &", entry.second, "::kModule,");
+  out.line("  };\n  return kByPath;\n}");
+  out.closeNamespace();
+  return out;
+}
+
+}  // namespace
+
+std::vector<CppFile> emitTables(const Catalogue& catalogue) {
+  std::vector<CppFile> out{moduleList(catalogue)};
+  std::vector<std::string> headers;
+  for (const SchemaFile& file : catalogue.files()) {
+    if (travels(file.declarations.front().kind)) continue;
+    out.push_back(header(catalogue, file));
+    out.push_back(source(catalogue, file));
+    headers.push_back(included(headerName(file.path)));
+  }
+  out.emplace_back(kFolder + "Rows.h", "schema/tables").includes(headers);
+  return out;
+}
+
+}  // namespace schemac

@@ -1,0 +1,204 @@
+#include "EmitWire.h"
+
+#include <map>
+
+#include "Builtins.h"
+
+namespace schemac {
+namespace {
+
+const std::string kFolder = "korvath/net/Proto/";
+const std::string kNamespace = "korvath::net";
+
+std::string included(const std::string& name) { return "\"" + kFolder + name + "\""; }
+std::string messageHeaderName(const SchemaFile& file) { return "ProtoJit/" + featureName(file.path) + ".h"; }
+std::string typeArrayName(const SchemaFile& file) { return "k" + featureName(file.path) + "Messages"; }
+
+std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
+  std::vector<const SchemaFile*> files;
+  for (const SchemaFile& file : catalogue.files()) {
+    if (file.declarations.front().kind == kind) files.push_back(&file);
+  }
+  return files;
+}
+
+std::string encodeStatement(const Field& field) {
+  const std::string member = memberName(field.name.prefix);
+  if (kWireTypes.contains(field.type.name)) return "bytebuffer.write" + field.type.name + "(" + member + ");";
+  if (field.type.name == "list") return "writeRecords(bytebuffer, " + member + ");";
+  return member + ".encode(bytebuffer);";
+}
+
+std::string decodeStatement(const Field& field) {
+  const std::string member = memberName(field.name.prefix);
+  if (kWireTypes.contains(field.type.name)) return member + " = bytebuffer.read" + field.type.name + "();";
+  if (field.type.name == "list") return "readRecords(bytebuffer, " + member + ");";
+  return member + ".decode(bytebuffer);";
+}
+
+void declareClass(CppFile& out, const Declaration& wire) {
+  out.blank();
+  out.doc(wire.doc);
+  out.line("struct ", wire.name, " {");
+  out.members(wire.fields);
+  if (!wire.fields.empty()) out.blank();
+  if (wire.kind == Kind::Message) {
+    out.line("  static constexpr std::uint16_t opcode() { return ", std::to_string(wire.opcode), "; }");
+  }
+  const char* const body = wire.fields.empty() ? " {}" : ";";
+  const char* const parameter = wire.fields.empty() ? "ByteBuffer&" : "ByteBuffer& bytebuffer";
+  out.line("  void encode(", parameter, ") const", body);
+  out.line("  void decode(", parameter, ")", body);
+  out.line("  bool operator==(const ", wire.name, "&) const = default;");
+  out.line("};");
+}
+
+void defineClass(CppFile& out, const Declaration& wire) {
+  if (wire.fields.empty()) return;
+  out.line("\nvoid ", wire.name, "::encode(ByteBuffer& bytebuffer) const {");
+  for (const Field& field : wire.fields) out.line("  ", encodeStatement(field));
+  out.line("}");
+  out.line("\nvoid ", wire.name, "::decode(ByteBuffer& bytebuffer) {");
+  for (const Field& field : wire.fields) out.line("  ", decodeStatement(field));
+  out.line("}");
+}
+
+CppFile recordHeader(const Catalogue& catalogue) {
+  CppFile out{kFolder + "ProtoStructJit.h", "schema/records"};
+  out.includes({"<cstdint>", "<string>", "<vector>"});
+  out.includes({"\"korvath/core/ByteBuffer.h\""});
+  out.openNamespace(kNamespace);
+  for (const Declaration* record : catalogue.inDependencyOrder(catalogue.all(Kind::Record))) declareClass(out, *record);
+  out.closeNamespace();
+  return out;
+}
+
+/// The names of the records that a file's classes hold in lists.
+std::set<std::string> listedIn(const SchemaFile& file) {
+  std::set<std::string> names;
+  for (const Declaration& holder : file.declarations) {
+    for (const Field& field : holder.fields) {
+      if (field.type.name == "list") names.insert(field.type.arguments[0].name);
+    }
+  }
+  return names;
+}
+
+/// The loops over a record's lists are compiled once, beside the bodies that they can then inline.
+void instantiateLists(CppFile& out, const std::string& record, const std::string& keyword) {
+  out.line(keyword, " void writeRecords(ByteBuffer&, const std::vector<", record, ">&);");
+  out.line(keyword, " void readRecords(ByteBuffer&, std::vector<", record, ">&);");
+}
+
+/// Opens the source of a schema file and defines its classes.
+CppFile classSource(const SchemaFile& file, const std::string& path, const std::vector<std::string>& headers) {
+  CppFile out{kFolder + path, file.path};
+  out.includes(headers);
+  out.openNamespace(kNamespace);
+  const std::set<std::string> listed = listedIn(file);
+  if (!listed.empty()) out.blank();
+  for (const std::string& record : listed) instantiateLists(out, record, "extern template");
+  for (const Declaration& wire : file.declarations) defineClass(out, wire);
+  return out;
+}
+
+CppFile recordSource(const SchemaFile& file, const std::set<std::string>& listed) {
+  CppFile out = classSource(file, "ProtoStructJit/" + featureName(file.path) + ".cpp",
+                            {included("ProtoStructJit.h"), included("RecordList.h")});
+  out.blank();
+  for (const Declaration& record : file.declarations) {
+    if (listed.contains(record.name)) instantiateLists(out, record.name, "template");
+  }
+  out.closeNamespace();
+  return out;
+}
+
+CppFile messageHeader(const SchemaFile& file) {
+  CppFile out{kFolder + messageHeaderName(file), file.path};
+  out.includes({included("ProtoStructJit.h")});
+  out.openNamespace(kNamespace);
+  for (const Declaration& message : file.declarations) declareClass(out, message);
+  out.closeNamespace();
+  return out;
+}
+
+CppFile messageSource(const SchemaFile& file) {
+  CppFile out = classSource(file, "ProtoJit/" + featureName(file.path) + ".cpp",
+                            {included(messageHeaderName(file)), included("MessageType.h"), included("RecordList.h")});
+  out.line("\nextern constinit const MessageType ", typeArrayName(file), "[] = {");
+  for (const Declaration& message : file.declarations) out.line("    MessageType::of<", message.name, ">(),");
+  out.line("};");
+  out.closeNamespace();
+  return out;
+}
+
+CppFile allMessagesHeader(const Catalogue& catalogue) {
+  CppFile out{kFolder + "ProtoJit.h", "schema/messages"};
+  std::vector<std::string> headers;
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Message))
+    headers.push_back(included(messageHeaderName(*file)));
+  out.includes(headers);
+  return out;
+}
+
+/// Includes no message, so it compiles at once and a change of fields leaves it as it is.
+CppFile dispatchTable(const Catalogue& catalogue) {
+  CppFile out{kFolder + "DispatchTable.cpp", "schema/messages"};
+  out.includes({included("MessageType.h")});
+  out.openNamespace(kNamespace);
+  out.blank();
+  std::map<std::int64_t, std::string> entries;
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
+    out.line("extern const MessageType ", typeArrayName(*file), "[", std::to_string(file->declarations.size()), "];");
+    std::size_t index = 0;
+    for (const Declaration& message : file->declarations) {
+      entries[message.opcode] = "&" + typeArrayName(*file) + "[" + std::to_string(index++) + "],  // " + message.name;
+    }
+  }
+  out.line("\nstd::span<const MessageType* const> MessageType::all() {");
+  out.line("  static constexpr const MessageType* kByOpcode[] = {");
+  for (const auto& entry : entries) out.line("      ", entry.second);
+  out.line("  };\n  return kByOpcode;\n}");
+  out.closeNamespace();
+  return out;
+}
+
+CppFile wireWalk(const Catalogue& catalogue) {
+  CppFile out{"testing/WireWalk.h", "schema/records and schema/messages"};
+  out.includes({"<type_traits>"});
+  out.includes({included("ProtoJit.h")});
+  out.openNamespace(kNamespace);
+  for (const Kind kind : {Kind::Record, Kind::Message}) {
+    for (const Declaration* wire : catalogue.all(kind)) {
+      out.line("\ntemplate <class Visit>");
+      out.line("void forEachField([[maybe_unused]] ", wire->name, "& object, [[maybe_unused]] Visit& visit) {");
+      for (const Field& field : wire->fields) out.line("  visit(object.", memberName(field.name.prefix), ");");
+      out.line("}");
+    }
+    out.line("\ntemplate <class Visit>");
+    out.line("void ", kind == Kind::Record ? "forEachRecord" : "forEachMessage", "(const Visit& visit) {");
+    for (const Declaration* wire : catalogue.all(kind)) {
+      out.line("  visit(std::type_identity<", wire->name, ">{}, \"", wire->name, "\");");
+    }
+    out.line("}");
+  }
+  out.closeNamespace();
+  return out;
+}
+
+}  // namespace
+
+std::vector<CppFile> emitWire(const Catalogue& catalogue) {
+  std::vector<CppFile> out{recordHeader(catalogue), allMessagesHeader(catalogue), dispatchTable(catalogue),
+                           wireWalk(catalogue)};
+  std::set<std::string> listed;
+  for (const SchemaFile& file : catalogue.files()) listed.merge(listedIn(file));
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Record)) out.push_back(recordSource(*file, listed));
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
+    out.push_back(messageHeader(*file));
+    out.push_back(messageSource(*file));
+  }
+  return out;
+}
+
+}  // namespace schemac
