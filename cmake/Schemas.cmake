@@ -79,6 +79,10 @@ function(korvath_compile_schemas target)
   add_custom_target(korvath_schemas DEPENDS ${stamp})
   add_dependencies(${target} korvath_schemas)
   target_sources(${target} PRIVATE ${generated})
+
+  # A message's codec is short and runs once a packet, and there are thousands of them; the time goes into the records.
+  list(FILTER generated INCLUDE REGEX "/(ProtoJit|rows)/[^/]+\\.cpp$")
+  set_source_files_properties(${generated} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release,RelWithDebInfo>:-Os>)
 endfunction()
 
 if(KORVATH_BUILD_TESTS OR NOT (KORVATH_SCHEMAC OR CMAKE_CROSSCOMPILING))

@@ -20,6 +20,25 @@ Length checkedLength(std::size_t length) {
   return static_cast<Length>(length);
 }
 
+/// Most strings are a name or empty, and calling `memcpy` would cost more than the copy: two overlapping moves do it.
+[[gnu::always_inline]] inline void copyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
+  const auto copyBothEnds = [&](std::size_t width) {
+    std::memcpy(to, from, width);
+    std::memcpy(to + size - width, from + size - width, width);
+  };
+  if (size < 4) {
+    for (std::size_t at = 0; at < size; ++at) to[at] = from[at];
+  } else if (size <= 8) {
+    copyBothEnds(4);
+  } else if (size <= 16) {
+    copyBothEnds(8);
+  } else if (size <= 32) {
+    copyBothEnds(16);
+  } else {
+    std::memcpy(to, from, size);
+  }
+}
+
 }  // namespace
 
 ByteBuffer::ByteBuffer(std::span<const std::uint8_t> bytes)
@@ -56,10 +75,11 @@ template <class Number>
 void ByteBuffer::writeArray(const Number* elements, std::size_t count) {
   const Length length = checkedLength(count);
   const std::size_t size = count * sizeof(Number);
-  std::uint8_t* const at = room(sizeof length + size);
-  end_ = at + sizeof length + size;
+  const std::size_t total = sizeof length + size;
+  std::uint8_t* const at = static_cast<std::size_t>(limit_ - end_) < total ? grow(total) : end_;
+  end_ = at + total;
   std::memcpy(at, &length, sizeof length);
-  if (size != 0) std::memcpy(at + sizeof length, elements, size);
+  copyBytes(at + sizeof length, reinterpret_cast<const std::uint8_t*>(elements), size);
 }
 
 template <class Number>
@@ -68,7 +88,7 @@ std::vector<Number> ByteBuffer::readNumbers() {
   require(count * sizeof(Number));
   std::vector<Number> values(static_cast<std::size_t>(count));
   const std::size_t size = values.size() * sizeof(Number);
-  if (size != 0) std::memcpy(values.data(), read_, size);
+  copyBytes(reinterpret_cast<std::uint8_t*>(values.data()), read_, size);
   read_ += size;
   return values;
 }
@@ -88,9 +108,17 @@ void ByteBuffer::writeStrList(const std::vector<std::string>& values) {
 }
 
 std::string ByteBuffer::readString() {
+  std::string value;
+  readString(value);
+  return value;
+}
+
+void ByteBuffer::readString(std::string& value) {
   const auto size = readNumber<Length>();
   require(size);
-  return {reinterpret_cast<const char*>(std::exchange(read_, read_ + size)), size};
+  const auto* const text = reinterpret_cast<const char*>(std::exchange(read_, read_ + size));
+  value.clear();
+  if (size != 0) value.append(text, size);
 }
 
 std::vector<std::int8_t> ByteBuffer::readInt8List() { return readNumbers<std::int8_t>(); }
@@ -106,7 +134,7 @@ std::vector<std::string> ByteBuffer::readStrList() {
   require(std::uint64_t{count} * sizeof(Length));  // even an empty string has its length
   std::vector<std::string> values;
   values.reserve(count);
-  while (values.size() < count) values.push_back(readString());
+  while (values.size() < count) readString(values.emplace_back());
   return values;
 }
 

@@ -75,6 +75,8 @@ class ByteBuffer {
   [[gnu::always_inline]] std::int64_t readInt64() { return readNumber<std::int64_t>(); }
   [[gnu::always_inline]] std::uint64_t readUInt64() { return readNumber<std::uint64_t>(); }
   std::string readString();
+  /// The same without a temporary, as the decoders call it.
+  void readString(std::string& value);
   std::vector<std::int8_t> readInt8List();
   std::vector<std::uint8_t> readUInt8List();
   std::vector<std::int16_t> readInt16List();
@@ -85,35 +87,36 @@ class ByteBuffer {
   std::vector<std::string> readStrList();
 
  private:
-  // Both store their cursor last: a store of bytes may alias it, and would force the next field to load it again.
   template <class Number>
   [[gnu::always_inline]] void writeNumber(Number value) {
-    std::uint8_t* const at = room(sizeof value);
+    std::uint8_t* at = end_;
+    if (!fits<Number>(at, limit_)) [[unlikely]] {
+      at = grow(sizeof value);
+    }
     std::memcpy(at, &value, sizeof value);
-    end_ = at + sizeof value;
+    end_ = at + sizeof value;  // last, or the next field would have to load it again: the copy might alias it
   }
 
   template <class Number>
   [[gnu::always_inline]] Number readNumber() {
     Number value;
-    require(sizeof value);
+    if (!fits<Number>(read_, end_)) [[unlikely]] {
+      throwCut(sizeof value);
+    }
     std::memcpy(&value, read_, sizeof value);
     read_ += sizeof value;
     return value;
   }
 
-  /// Where the next `size` bytes can be written.
-  [[gnu::always_inline]] std::uint8_t* room(std::size_t size) {
-    if (static_cast<std::size_t>(limit_ - end_) < size) [[unlikely]] {
-      return grow(size);
-    }
-    return end_;
+  /// Compares addresses as integers, which a few bytes cannot wrap, and so shares its sum with the cursor's step.
+  /// A length from the wire could wrap them, and goes through `require`.
+  template <class Number>
+  [[gnu::always_inline]] static bool fits(const std::uint8_t* at, const std::uint8_t* end) {
+    return reinterpret_cast<std::uintptr_t>(at) + sizeof(Number) <= reinterpret_cast<std::uintptr_t>(end);
   }
 
-  [[gnu::always_inline]] void require(std::uint64_t size) const {
-    if (static_cast<std::size_t>(end_ - read_) < size) [[unlikely]] {
-      throwCut(size);
-    }
+  void require(std::uint64_t size) const {
+    if (remaining() < size) throwCut(size);
   }
 
   template <class Number>
@@ -121,7 +124,8 @@ class ByteBuffer {
   template <class Number>
   std::vector<Number> readNumbers();
 
-  std::uint8_t* grow(std::size_t size);
+  /// Makes room for `size` more bytes, and gives their place.
+  [[gnu::cold]] std::uint8_t* grow(std::size_t size);
   [[noreturn]] void throwCut(std::uint64_t needed) const;
   void swap(ByteBuffer& other) noexcept;
 

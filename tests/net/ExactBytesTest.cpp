@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "korvath/net/Proto/ProtoJit/Chat.h"
+#include "korvath/net/Proto/ProtoJit/Connection.h"
+#include "korvath/net/Proto/ProtoJit/Fights.h"
+#include "korvath/net/Proto/ProtoJit/Mail.h"
+#include "korvath/net/Proto/ProtoJit/Player.h"
+#include "support/Hex.h"
+
+// Bytes written out by hand: unlike a round trip, they notice a field that has moved or changed its width.
+
+namespace korvath::net {
+namespace {
+
+template <class T>
+void expectBytes(const T& message, int opcode, const std::string& bytes) {
+  EXPECT_EQ(message.opcode(), opcode);
+  ByteBuffer out;
+  message.encode(out);
+  EXPECT_EQ(toHex(out.bytes()), hex(bytes));
+
+  ByteBuffer in{fromHex(bytes)};
+  T decoded;
+  decoded.decode(in);
+  EXPECT_TRUE(decoded == message);
+}
+
+TEST(ExactBytes, FlatMessages) {
+  expectBytes(HeartbeatReq{}, 65000, "");
+  expectBytes(InterErrCodeNotify{.code = 0xFFFFFFFE, .crsId = -2}, 10002, "feffffff feffffffffffffff");
+  expectBytes(MessageMergeReq{.opcodeList = {10117, 65000}}, 10163, "02000000 85270000 e8fd0000");
+  expectBytes(SendMailReq{.receiver = {"Ada"}, .title = "Hi"}, 11102,
+              "01000000 03000000 416461  02000000 4869  00000000");
+}
+
+TEST(ExactBytes, ListsOfRecords) {
+  expectBytes(PlayerAttrNotify{.reason = 217, .attrList = {{1, 256}, {2, -1}}}, 10106,
+              "d9000000  0200  01000000 0001000000000000  02000000 ffffffffffffffff  0000");
+}
+
+TEST(ExactBytes, FourLevelsOfRecords) {
+  const ChatPlayerInfo sender{.playerId = 3,
+                              .level = 4,
+                              .vipLevel = 5,
+                              .name = "A",
+                              .groupInfo = {.groupId = 6, .groupName = "B", .groupPosition = 7},
+                              .junxian = 8,
+                              .headerId = 9,
+                              .guajianId = 10,
+                              .maoziId = 11,
+                              .yanjingId = 12,
+                              .biankuangId = 13,
+                              .isInstructor = 14,
+                              .isLeader = 15,
+                              .isBackPlayer = 16,
+                              .gjName = "C"};
+  const ChatContentInfo content{
+      .msg = "D", .sendTime = 17, .floatText = 18, .atName = "E", .transId = 19, .type = 20, .transAuto = 21};
+  const OfflineChatMessage line{.noticeType = 2, .senderInfo = sender, .contentInfo = content, .type = 22};
+
+  expectBytes(PrivateChatDataNotify{.chatDataList = {{.toId = 1, .messageList = {line}, .toName = "F"}}}, 10314,
+              "0100 0100000000000000"                                           // one conversation
+              "0100 02"                                                         // one line
+              "0300000000000000 04000000 05000000 01000000 41"                  // its sender
+              "0600000000000000 01000000 42 07"                                 // the sender's corps
+              "0800 09000000 0a000000 0b000000 0c000000 0d000000 0e00 0f00 10"  // the sender's looks and flags
+              "01000000 43"                                                     // and office
+              "01000000 44 11000000 1200 01000000 45 13000000 14 15"            // the content
+              "16"                                                              // the line's type
+              "0000 01000000 46");                                              // no voice lines; the partner
+}
+
+TEST(ExactBytes, AFight) {
+  FightResV2 fight{.id = 1, .type = 2, .result = -3, .atkId = 4, .beAtkId = 5};
+  fight.atkerInfo = {.level = 6, .name = "A", .generals = {{.location = 7, .id = 8, .qual = 9, .lv = 10}}};
+  fight.beatkerInfo = {.commanderScore = 11, .xianshou = 12, .avatarId = 13, .skills = {14}, .nameId = 15};
+  fight.fightUnit = {{.location = 16, .id = 17, .hp = 18, .amount = 19}};
+  fight.fightRound = {{.round = 20,
+                       .atkerValue = 21,
+                       .beAtkArray = {{.beAtkLoc = 22, .atkType = 23, .hpChanged = -24, .isDead = 1, .amount = 25}},
+                       .atkerType = 26,
+                       .amount = 27,
+                       .addBuffs = {{.id = 28, .effectIdx = 29, .effectType = 30}},
+                       .ammoCnt = 31}};
+  fight.fightReward = {.star = 3, .oldLvExp = {.level = 32, .exp = 33, .totalExp = 34}, .addExp = 35};
+  fight.beatkerLoseUnit = {{.id = 36, .num = 37}};
+  fight.powerUpgradeList = {38};
+  fight.defAmmoLose = {.key = 39, .value = 40};
+  fight.fairScore = 41;
+  fight.changeScore = -42;
+
+  expectBytes(fight, 10202,
+              "0100000000000000 0200 fd 0400000000000000 0500000000000000"
+              // the attacker, then the defender
+              "0600 01000000 41 0100 07 08000000 09 0a00"
+              "00000000 0000000000000000 00000000 00000000 0000000000000000 00000000 0000000000000000"
+              "0000 00000000 0000"
+              "0b000000 0c00000000000000 0d000000 01000000 0e000000 0f00000000000000 00000000 0000000000000000"
+              // one unit
+              "0100 10 11000000 1200000000000000 13000000"
+              // one round with one hit
+              "0100 14 15000000 0100 16 17 e8ffffffffffffff 01 19000000 0000000000000000"
+              "1a00 0000 0000000000000000 00 1b000000 00000000 0100 1c000000 1d00 1e00 1f00000000000000"
+              // the reward
+              "03 0000 20000000 2100000000000000 2200000000000000 2300000000000000"
+              // losses, advice, ammunition, scores and damage
+              "0000 0100 24000000 25000000 01000000 2600"
+              "00000000 0000000000000000 27000000 2800000000000000 29000000 d6ffffff 0000 0000");
+}
+
+}  // namespace
+}  // namespace korvath::net

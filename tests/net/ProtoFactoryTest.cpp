@@ -1,0 +1,69 @@
+#include "korvath/net/Proto/ProtoFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "korvath/net/Proto/ProtoJit/Connection.h"
+#include "korvath/net/Proto/ProtoJit/Player.h"
+#include "support/Hex.h"
+
+namespace korvath::net {
+namespace {
+
+TEST(ProtoFactory, OnlyOpcodesHaveEntries) {
+  // 75536 and -55536 are both 10000 when cut to 16 bits.
+  for (const std::int64_t number :
+       {0LL, 9999LL, 10004LL, 11500LL, 65534LL, 75536LL, -1LL, -55536LL, 1LL << 32 | 10000}) {
+    EXPECT_EQ(ProtoFactory::find(number), nullptr) << number;
+  }
+  ByteBuffer in;
+  EXPECT_THROW(ProtoFactory::find(10004)(in), std::bad_function_call);
+}
+
+TEST(ProtoFactory, AnEntryMakesANewMessageAndLeavesTheRestUnread) {
+  ByteBuffer in{fromHex("07000000 08000000 ff")};
+  const auto entry = ProtoFactory::find(10000);
+  const Message first = entry(in);
+  const Message second = entry(in);
+  EXPECT_EQ(first.opcode(), 10000);
+  EXPECT_EQ(first.as<ErrCodeNotify>()->code, 7U);
+  EXPECT_EQ(second.as<ErrCodeNotify>()->code, 8U);
+  EXPECT_EQ(first.as<KickOutNotify>(), nullptr);
+  EXPECT_EQ(in.remaining(), 1U);
+}
+
+TEST(Message, HoldsAnyMessageForSending) {
+  std::vector<Message> outbox;
+  outbox.emplace_back(KickOutNotify{.reason = 1, .desc = "x"});
+  outbox.emplace_back(HeartbeatReq{});
+  outbox.emplace_back(ErrCodeNotify{.code = 2});
+
+  ByteBuffer out;
+  for (const Message& message : outbox) message.encode(out);
+  EXPECT_EQ(toHex(out.bytes()), hex("01000000 01000000 78  02000000"));
+  EXPECT_EQ(outbox[1].opcode(), 65000);
+}
+
+TEST(RecordList, TheCountNeverWraps) {
+  PlayerAttrNotify sent;
+  for (std::int32_t key = 0; key < 65535; ++key) sent.attrList.push_back({key, -key});
+  ByteBuffer buffer;
+  sent.encode(buffer);
+  PlayerAttrNotify received{.attrList = {{1, 1}}};  // decoding replaces what a list held
+  received.decode(buffer);
+  EXPECT_TRUE(received == sent);
+
+  sent.attrList.emplace_back();
+  EXPECT_THROW(sent.encode(buffer), WireError);
+}
+
+TEST(RecordList, AFalseCountReservesNoMoreThanTheBytesCouldFill) {
+  ByteBuffer in{fromHex("00000000 ffff 0102030405060708")};
+  PlayerAttrNotify message;
+  EXPECT_THROW(message.decode(in), WireError);
+  EXPECT_LT(message.attrList.capacity(), 10U);
+}
+
+}  // namespace
+}  // namespace korvath::net
