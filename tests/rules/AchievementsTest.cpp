@@ -1,0 +1,54 @@
+#include "korvath/rules/Achievements.h"
+
+#include <gmock/gmock.h>
+
+#include "support/ShippedTables.h"
+
+namespace korvath::rules {
+namespace {
+
+using config::AchieveShowCfg;
+using config::AchieveTypeCfg;
+using testing::ElementsAre;
+
+TEST(Achievements, SeriesAreListedWholeOrByCategory) {
+  const auto& series = shipped<AchieveTypeCfg>();
+  EXPECT_EQ(achievementSeries(series).size(), 40U);
+  EXPECT_THAT(keysOf(achievementSeries(series, 4)), ElementsAre(36, 37, 38, 39));
+  EXPECT_THAT(keysOf(achievementSeries(series, 2)),
+              ElementsAre(17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 40));
+  EXPECT_TRUE(achievementSeries(series, 5).empty());
+}
+
+TEST(Achievements, SpecialSeriesHideTheirProgress) {
+  for (const auto& series : shipped<AchieveTypeCfg>()) EXPECT_EQ(showsProgress(series), series.type != 4) << series.key;
+}
+
+TEST(Achievements, AnIdNamesItsSeries) {
+  EXPECT_EQ(seriesOfAchievement(1005), 1);
+  EXPECT_EQ(seriesOfAchievement(40004), 40);
+  for (const std::int64_t id : {-1001, 0, 999}) EXPECT_EQ(seriesOfAchievement(id), std::nullopt) << id;
+}
+
+TEST(Achievements, ATierIsReachedAtItsTarget) {
+  const auto reached = [](std::int64_t counter) {
+    return keysOf(achievementsReached(shipped<AchieveShowCfg>(), shipped<AchieveTypeCfg>(1), counter));
+  };
+  EXPECT_THAT(reached(19), ElementsAre());
+  EXPECT_THAT(reached(20), ElementsAre(1001));
+  EXPECT_THAT(reached(599), ElementsAre(1001, 1002, 1003));
+  EXPECT_THAT(reached(1500), ElementsAre(1001, 1002, 1003, 1004, 1005));
+}
+
+TEST(Achievements, AStageOpensAtItsPoints) {
+  const struct {
+    std::int64_t points;
+    std::size_t stages;
+  } cases[] = {{-1, 0}, {199, 0}, {200, 1}, {3099, 6}, {3100, 7}, {9000, 7}};
+  for (const auto& [points, stages] : cases) {
+    EXPECT_EQ(stagesReached(shipped<config::AchieveStageCfg>(), points).size(), stages) << points;
+  }
+}
+
+}  // namespace
+}  // namespace korvath::rules
