@@ -1,0 +1,43 @@
+#include "korvath/rules/Buildings.h"
+
+#include "korvath/rules/Arithmetic.h"
+
+namespace korvath::rules {
+namespace {
+
+template <class Level>
+std::optional<BuildingUpgrade> upgradeOf(const Level* level) {
+  if (level == nullptr || level->key < 1) return std::nullopt;
+  const auto whole = [](std::int64_t amount) { return amount; };
+  const auto returned = [&](std::int64_t amount) {
+    return shareRoundedDown(amount, level->cancel_return, kTenThousand);
+  };
+  return BuildingUpgrade{
+      .commandCentreLevel = level->lv_zhihui,
+      .seconds = level->time,
+      .cost = resourcesOf(*level, whole),
+      .refund = resourcesOf(*level, returned),
+  };
+}
+
+}  // namespace
+
+using config::BuildSpecialLvCfg;
+
+std::optional<BuildingUpgrade> upgradeTo(const config::Table<config::BGCshengjiCfg>& factory, std::int64_t level) {
+  return upgradeOf(factory.find(level));
+}
+
+std::optional<BuildingUpgrade> upgradeTo(const config::Table<config::BaoSKCshengjiCfg>& plant, std::int64_t level) {
+  return upgradeOf(plant.find(level));
+}
+
+bool isUpgradeOpen(const BuildingUpgrade& upgrade, std::int64_t commandCentreLevel) {
+  return commandCentreLevel >= upgrade.commandCentreLevel;
+}
+
+Rows<BuildSpecialLvCfg> levelEvents(const config::Table<BuildSpecialLvCfg>& events, std::int64_t buildingType) {
+  return sortedBy(rowsWith(events, &BuildSpecialLvCfg::type, buildingType), &BuildSpecialLvCfg::lv);
+}
+
+}  // namespace korvath::rules

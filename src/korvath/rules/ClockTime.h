@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace korvath::rules {
+
+struct TimeOfDay {
+  std::int64_t hour = 0;
+  std::int64_t minute = 0;
+
+  bool operator==(const TimeOfDay&) const = default;
+};
+
+/// Splits a clock time as the tables write it, 1905 for 19:05. None for a number that is no time from 00:00 to 23:59.
+constexpr std::optional<TimeOfDay> splitClockTime(std::int64_t clockTime) {
+  const TimeOfDay time{.hour = clockTime / 100, .minute = clockTime % 100};
+  if (clockTime < 0 || time.hour > 23 || time.minute > 59) return std::nullopt;
+  return time;
+}
+
+}  // namespace korvath::rules

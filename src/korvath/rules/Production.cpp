@@ -1,0 +1,89 @@
+#include "korvath/rules/Production.h"
+
+#include <cmath>
+
+#include "korvath/rules/Arithmetic.h"
+
+namespace korvath::rules {
+namespace {
+
+// Gold is summed in whole millionths: in floating point a price such as 0.095 is a hair off, and rounding up would
+// charge a gold too many.
+constexpr std::int64_t kMillion = 1'000'000;
+
+/// None for a price that is nothing, or beyond 64 bits.
+std::optional<std::int64_t> inMillionths(double price) {
+  const double millionths = std::round(price * kMillion);
+  if (millionths >= 1 && millionths < 0x1p63) return static_cast<std::int64_t>(millionths);
+  return std::nullopt;
+}
+
+/// A share, in ten-thousandths, of the cost of `count` units.
+std::optional<OrderCost> shareOfCost(const config::BGCshengchanCfg& weapon, std::int64_t count, std::int64_t share) {
+  if (count < 1) return std::nullopt;
+  const auto total = [&](std::int64_t each) {
+    return shareRoundedDown(checkedMultiply(each, count), share, kTenThousand);
+  };
+  OrderCost cost{.resources = resourcesOf(weapon, total), .items = weapon.item};
+  for (config::ItemPair& item : cost.items) item.count = total(item.count);
+  return cost;
+}
+
+}  // namespace
+
+using config::BGCshengchanCfg;
+using config::BGCteshuCfg;
+
+Rows<BGCshengchanCfg> factoryList(const config::Table<BGCshengchanCfg>& weapons) {
+  return sortedBy(allRows(weapons), &BGCshengchanCfg::index);
+}
+
+const BGCteshuCfg* orderLimits(const config::Table<BGCteshuCfg>& limits, std::int64_t level) {
+  const auto reached = rowsWhere(limits, [&](const BGCteshuCfg& row) { return row.lvl <= level; });
+  return reached.empty() ? nullptr : sortedBy(reached, &BGCteshuCfg::lvl).back();
+}
+
+bool isOrderAllowed(const config::Table<BGCteshuCfg>& limits, std::int64_t level, std::int64_t count) {
+  const BGCteshuCfg* limit = orderLimits(limits, level);
+  return limit != nullptr && count >= limit->min && count <= limit->max;
+}
+
+std::optional<OrderCost> orderCost(const BGCshengchanCfg& weapon, std::int64_t count) {
+  return shareOfCost(weapon, count, kTenThousand);
+}
+
+std::optional<OrderCost> orderRefund(const BGCshengchanCfg& weapon, std::int64_t count) {
+  return shareOfCost(weapon, count, weapon.cancel_return);
+}
+
+std::optional<std::int64_t> orderSeconds(const BGCshengchanCfg& weapon, std::int64_t count,
+                                         const config::BGCshengjiCfg& factory) {
+  if (count < 1) return std::nullopt;
+  const std::int64_t speed = checkedAdd(kTenThousand, factory.speed_percent);
+  return shareRoundedUp(checkedMultiply(weapon.time, count), kTenThousand, speed);
+}
+
+std::optional<std::int64_t> goldForLacking(const BGCshengchanCfg& weapon, std::int64_t count, const Resources& owned) {
+  const auto cost = orderCost(weapon, count);
+  if (!cost || owned.gem < cost->resources.gem) return std::nullopt;
+
+  const struct {
+    std::int64_t needed, held;
+    double price;
+  } stocks[] = {
+      {cost->resources.iron, owned.iron, weapon.res_price.iron},
+      {cost->resources.petroleum, owned.petroleum, weapon.res_price.petroleum},
+      {cost->resources.copper, owned.copper, weapon.res_price.copper},
+      {cost->resources.silicon, owned.silicon, weapon.res_price.silicon},
+  };
+  std::int64_t millionths = 0;
+  for (const auto& [needed, held, price] : stocks) {
+    if (held >= needed) continue;
+    const auto each = inMillionths(price);
+    if (held < 0 || !each) return std::nullopt;
+    millionths = checkedAdd(millionths, checkedMultiply(needed - held, *each));
+  }
+  return shareRoundedUp(millionths, 1, kMillion);
+}
+
+}  // namespace korvath::rules
