@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "korvath/config/rows/Appearance.h"
@@ -40,6 +41,17 @@ TEST(EconomyReferences, EveryVipGateIsALevel) {
   for (const auto& pool : shipped<config::HeishiCfg>()) EXPECT_TRUE(levels.contains(pool.viplvl)) << pool.key;
   for (const auto& goods : shipped<config::HSshangpinCfg>()) EXPECT_TRUE(levels.contains(goods.viplvl)) << goods.key;
   for (const auto& avatar : shipped<config::TouXiangCfg>()) EXPECT_TRUE(levels.contains(avatar.lv_vip)) << avatar.key;
+}
+
+TEST(EconomyReferences, IdsOfOtherFamiliesHaveRows) {
+  const auto hasRow = [](const std::string& table, std::int64_t key) {
+    return shippedTables().load("res/abroad/config/" + table).contains(key);
+  };
+  EXPECT_TRUE(hasRow("RenWuCfg", shipped<config::CommonCfg>().row().zhixiankaiqi));
+  for (const auto& fashion : shipped<config::FashionPropCfg>()) {
+    EXPECT_TRUE(hasRow("ServerdescCfg", fashion.name_id)) << fashion.key;
+    EXPECT_TRUE(fashion.junxian == 0 || hasRow("JunXianCfg", fashion.junxian)) << fashion.key;
+  }
 }
 
 TEST(EconomyReferences, VipThresholdsRise) {
