@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "korvath/config/rows/Carriers.h"
 #include "korvath/rules/Campaign.h"
 #include "korvath/rules/JumpCode.h"
 #include "korvath/rules/Tasks.h"
@@ -51,6 +52,14 @@ TEST(WorldReferences, TheChaptersListEveryBattleInChainOrder) {
     }
   }
   EXPECT_EQ(listed, shipped<ZhanYiCfg>().size());
+}
+
+TEST(WorldReferences, EnemiesFightWithKnownCarrierParts) {
+  for (const ZhanYiCfg& battle : shipped<ZhanYiCfg>()) {
+    for (const config::EnemyPart& part : battle.jineng) {
+      EXPECT_TRUE(shipped<config::HangMuSkillCfg>().contains(part.partId)) << battle.key;
+    }
+  }
 }
 
 TEST(WorldReferences, BattlefieldsDangleOnPurpose) {
