@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "korvath/rules/Bands.h"
+
+// Bands of ranks, each with a reward. Ranks.h says which tables have them.
+
+namespace korvath::rules {
+
+struct RankBand {
+  std::int64_t number = 0;  ///< of its columns, its place in a list from 1, or its row's key
+  config::RankRange ranks;
+  config::Bundle reward;
+
+  bool operator==(const RankBand&) const = default;
+};
+
+using RankBands = std::vector<RankBand>;
+
+/// Pairs ranges with rewards by number, and leaves out a band whose range is blank.
+template <class Range, class Reward>
+RankBands bands(const config::Family<Range>& ranges, const config::Family<Reward>& rewards) {
+  RankBands all;
+  for (const auto& [number, cell] : ranges) {
+    const std::optional<config::RankRange> ranks = cell;
+    const Reward* reward = rewards.find(number);
+    if (ranks && reward) all.push_back({number, *ranks, asBundle(*reward)});
+  }
+  return all;
+}
+
+}  // namespace korvath::rules
