@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -18,6 +20,16 @@ TEST(Achievements, SeriesAreListedWholeOrByCategory) {
   EXPECT_THAT(keysOf(achievementSeries(series, 2)),
               ElementsAre(17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 40));
   EXPECT_TRUE(achievementSeries(series, 5).empty());
+}
+
+TEST(Achievements, SeriesFollowTheirDisplayOrderAndNotTheirKeys) {
+  const config::Tables tables{[](const auto&) {
+    const std::string rest =
+        R"("typename": "", "typename_hw": 0, "iconid": "", "renwu": 0, "jindu": 1, "relateid": [])";
+    return R"({"1": {"paixu": 2, "type": 1, )" + rest + R"(}, "2": {"paixu": 1, "type": 1, )" + rest + "}}";
+  }};
+  EXPECT_THAT(keysOf(achievementSeries(tables.get<AchieveTypeCfg>())), ElementsAre(2, 1));
+  EXPECT_THAT(keysOf(achievementSeries(tables.get<AchieveTypeCfg>(), 1)), ElementsAre(2, 1));
 }
 
 TEST(Achievements, SpecialSeriesHideTheirProgress) {
@@ -38,6 +50,12 @@ TEST(Achievements, ATierIsReachedAtItsTarget) {
   EXPECT_THAT(reached(20), ElementsAre(1001));
   EXPECT_THAT(reached(599), ElementsAre(1001, 1002, 1003));
   EXPECT_THAT(reached(1500), ElementsAre(1001, 1002, 1003, 1004, 1005));
+}
+
+TEST(Achievements, ATierWithoutARowIsPassedOver) {
+  AchieveTypeCfg series;
+  series.relateid = {1005, 1006, 1001};
+  EXPECT_THAT(keysOf(achievementsOf(shipped<AchieveShowCfg>(), series)), ElementsAre(1005, 1001));
 }
 
 TEST(Achievements, AStageOpensAtItsPoints) {

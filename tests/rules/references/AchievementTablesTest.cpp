@@ -29,5 +29,10 @@ TEST(AchievementReferences, ThereArePointsEnoughForEveryStage) {
   EXPECT_EQ(keysOf(stagesReached(stages, points)), stages.keys());
 }
 
+TEST(AchievementReferences, EveryStageButtonHasALabel) {
+  const auto& labels = shippedTables().load("res/abroad/config/UIdescCfg");
+  for (const auto& stage : shipped<config::AchieveStageCfg>()) EXPECT_TRUE(labels.contains(stage.btnnum)) << stage.key;
+}
+
 }  // namespace
 }  // namespace korvath::rules

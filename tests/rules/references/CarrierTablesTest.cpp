@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <vector>
+
 #include "korvath/config/rows/CarrierGrowth.h"
 #include "korvath/config/rows/Carriers.h"
+#include "korvath/config/rows/Constants.h"
 #include "support/ShippedTables.h"
 
 // Ids that have no table in the client, on purpose: carrier skills, combinations, models, tutorial guides and
@@ -9,6 +13,14 @@
 
 namespace korvath::config {
 namespace {
+
+std::set<std::int64_t> itemsInShopPrices() {
+  std::set<std::int64_t> items;
+  for (const auto& offer : shipped<HMshangchengCfg>()) {
+    for (const ItemPair& item : offer.cost_item) items.insert(item.id);
+  }
+  return items;
+}
 
 TEST(CarrierReferences, TheShopAndTheCatalogueAgree) {
   ASSERT_EQ(shipped<HMshangchengCfg>().keys(), shipped<HangMuCfg>().keys());
@@ -49,11 +61,16 @@ TEST(CarrierReferences, SynthesisAndTheCatalogueAgreeOnAPart) {
 }
 
 TEST(CarrierReferences, EveryContractBuysACarrier) {
-  std::vector<std::int64_t> accepted;
-  for (const auto& offer : shipped<HMshangchengCfg>()) {
-    for (const ItemPair& item : offer.cost_item) accepted.push_back(item.id);
-  }
+  const auto accepted = itemsInShopPrices();
   for (const auto& exchange : shipped<HeTongDuiHuanCfg>()) EXPECT_THAT(accepted, testing::Contains(exchange.contract));
+}
+
+TEST(CarrierReferences, TheConstantsListTheItemsInShopPricesAndOneMore) {
+  constexpr std::int64_t kInNoPrice = 24410030;
+  auto items = itemsInShopPrices();
+  EXPECT_FALSE(items.contains(kInNoPrice));
+  items.insert(kInNoPrice);
+  EXPECT_THAT(shipped<CommonCfg>().row().hmcost_item, testing::UnorderedElementsAreArray(items));
 }
 
 }  // namespace
