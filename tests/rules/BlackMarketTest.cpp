@@ -48,6 +48,16 @@ TEST(BlackMarket, RollsDrawAnOffer) {
   EXPECT_EQ(drawn(50, 13, {{1, 0}}), std::nullopt);
 }
 
+TEST(BlackMarket, GoodsThatMustShowNeedNoDrawButKeepTheirGates) {
+  const config::Tables tables{[](auto) {
+    return R"({"1": {"id": 1, "quality": 1, "quantity": 1, "heishi_max": 1, "pay_type": 1, "price": 1, "ex_price": 2,
+                     "paixu": 1, "lvl": 20, "viplvl": 0, "mustshow": 1}})";
+  }};
+  const auto& goods = tables.get<HSshangpinCfg>();
+  EXPECT_THAT(keysOf(drawOffer(goods, shipped<HeishiCfg>(), 20, 0, {}).value()), ElementsAre(1));
+  EXPECT_THAT(keysOf(drawOffer(goods, shipped<HeishiCfg>(), 19, 0, {}).value()), ElementsAre());
+}
+
 TEST(BlackMarket, GoodsCanBeBoughtUpToTheirLimit) {
   const auto& goods = shipped<HSshangpinCfg>(11);
   EXPECT_EQ(purchasesLeft(goods, 1), 2);

@@ -17,7 +17,7 @@ TEST(PackedCoord, PacksAndUnpacks) {
 }
 
 TEST(PackedCoord, ACellOffTheMapNeverPassesForAnother) {
-  for (const config::Point cell : {config::Point{40, 1000}, {42, -1}, {-1, 27}}) {
+  for (const config::Point cell : {config::Point{40, 1000}, {42, -1}, {-1, 27}, {std::int64_t{1} << 61, 27}}) {
     EXPECT_EQ(packCoord(cell), std::nullopt) << cell.x;
   }
   EXPECT_EQ(unpackCoord(-1), std::nullopt);

@@ -75,6 +75,19 @@ TEST(Production, WhatHasNoPriceIsNotGivenAway) {
   EXPECT_EQ(goldForLacking(tank, 1, {}), std::nullopt);
 }
 
+TEST(Production, AnOddRowNeverPaysThePlayer) {
+  BGCshengchanCfg tank = firstTank();
+  tank.cancel_return = 20000;
+  EXPECT_EQ(orderRefund(tank, 3), orderCost(tank, 3));
+  tank.cancel_return = -1;
+  EXPECT_EQ(orderRefund(tank, 3), OrderCost{});
+
+  EXPECT_EQ(orderCost({.copper = -1}, 1), std::nullopt);
+  EXPECT_EQ(orderRefund({.item = {{24000009, -1}}}, 1), std::nullopt);
+  EXPECT_EQ(orderSeconds({.time = -1}, 1, {}), std::nullopt);
+  EXPECT_EQ(orderSeconds(firstTank(), 1, {.speed_percent = -10000}), std::nullopt);
+}
+
 TEST(Production, ABadCountIsRefused) {
   EXPECT_EQ(orderCost(firstTank(), 0), std::nullopt);
   EXPECT_EQ(orderRefund(firstTank(), -1), std::nullopt);

@@ -11,6 +11,8 @@ namespace {
 
 using config::BossShuXingCfg;
 
+constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
+
 /// The count of item 24000009, which every personal reward holds; 0 for no reward.
 std::int64_t tokensOf(const config::Bundle* reward) {
   for (const config::ItemPair& item : reward ? *reward : config::Bundle{}) {
@@ -23,7 +25,7 @@ TEST(WorldBoss, TheDamageShareRoundsDownAndStopsAtTheWholeBoss) {
   BossShuXingCfg boss = shipped<BossShuXingCfg>(1);
   EXPECT_EQ(bossDamageShare(boss, 237775), 9);
   EXPECT_EQ(bossDamageShare(boss, 237776), 10);
-  EXPECT_EQ(bossDamageShare(boss, std::numeric_limits<std::int64_t>::max()), 10000);
+  EXPECT_EQ(bossDamageShare(boss, kHuge), 10000);
   EXPECT_EQ(bossDamageShare(boss, -1), std::nullopt);
   boss.Allblood = 0;
   EXPECT_EQ(bossDamageShare(boss, 1), std::nullopt);
@@ -58,12 +60,18 @@ TEST(WorldBoss, SpeedUpsGrowDearerAndRunOut) {
   const struct {
     std::int64_t made;
     std::optional<std::int64_t> price;
-  } cases[] = {{-1, {}}, {0, 28}, {18, 28}, {19, 48}, {59, 68}, {60, 98}, {99, 98}, {100, {}}};
+  } cases[] = {{-1, {}}, {0, 28}, {18, 28}, {19, 48}, {59, 68}, {60, 98}, {99, 98}, {100, {}}, {kHuge, {}}};
   for (const auto& [made, price] : cases) {
     for (const BossKind boss : {BossKind::World, BossKind::Super}) {
       EXPECT_EQ(nextBossSpeedUpPrice(shipped<config::BossSpeedCostCfg>(), boss, made), price) << made;
     }
   }
+}
+
+TEST(WorldBoss, EachBossHasItsOwnSpeedUpPrices) {
+  const config::Tables tables{[](auto) { return R"({"1": {"jinbicost": 28, "SuperBossjinbicost": 56}})"; }};
+  EXPECT_EQ(nextBossSpeedUpPrice(tables.get<config::BossSpeedCostCfg>(), BossKind::World, 0), 28);
+  EXPECT_EQ(nextBossSpeedUpPrice(tables.get<config::BossSpeedCostCfg>(), BossKind::Super, 0), 56);
 }
 
 TEST(WorldBoss, ATacticRisesOneLevelAtATime) {
@@ -73,9 +81,11 @@ TEST(WorldBoss, ATacticRisesOneLevelAtATime) {
   for (const std::int64_t level : {-10000, -1, 10, 10000})
     EXPECT_EQ(nextBossTactic(tactics, 2, level), nullptr) << level;
 
+  EXPECT_EQ(nextBossTactic(tactics, 2, kHuge), nullptr);
   EXPECT_EQ(bossTacticBonus(tactics, 2, 10), (config::AttrPair{65, 5000}));
   EXPECT_EQ(bossTacticBonus(tactics, 2, 0), std::nullopt);
-  EXPECT_EQ(bossTacticBonus(tactics, 4, 1), std::nullopt);
+  for (const std::int64_t line : {-kHuge, std::int64_t{4}, kHuge})
+    EXPECT_EQ(bossTactic(tactics, line, 1), nullptr) << line;
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ TEST(WorldMap, PirateBandsAreFoundByKindLevelAndTime) {
   EXPECT_THAT(bands({.level = 29}), ElementsAre());
 }
 
+TEST(WorldMap, ASpawnTimeMustBeATimeOfDayInItsKind) {
+  const struct { std::int64_t kind, time; } cases[] = {{1, 1905}, {1, 24}, {1, -1}, {2, 1960}, {3, 12}};
+  for (const auto& [kind, time] : cases) {
+    EXPECT_EQ(pirateSpawnTime({.leixing = kind, .shijian = time}), std::nullopt) << kind << ": " << time;
+  }
+}
+
 TEST(WorldMap, PiratesSpawnBetweenTheTwoBoundaries) {
   const struct {
     std::int64_t band;

@@ -1,17 +1,13 @@
 #include "korvath/rules/Buildings.h"
 
-#include "korvath/rules/Arithmetic.h"
-
 namespace korvath::rules {
 namespace {
 
 template <class Level>
 std::optional<BuildingUpgrade> upgradeOf(const Level* level) {
-  if (level == nullptr || level->key < 1) return std::nullopt;
+  if (level == nullptr || level->key < 1 || level->time < 0 || hasNegativeResource(*level)) return std::nullopt;
   const auto whole = [](std::int64_t amount) { return amount; };
-  const auto returned = [&](std::int64_t amount) {
-    return shareRoundedDown(amount, level->cancel_return, kTenThousand);
-  };
+  const auto returned = [&](std::int64_t amount) { return refundOnCancel(*level, amount); };
   return BuildingUpgrade{
       .commandCentreLevel = level->lv_zhihui,
       .seconds = level->time,

@@ -20,7 +20,8 @@ struct BuildingUpgrade {
   bool operator==(const BuildingUpgrade&) const = default;
 };
 
-/// The upgrade that leads to `level`; none for level 0, where every building starts, and for a level without a row.
+/// The upgrade that leads to `level`. None for level 0, where every building starts, for a level without a row, and
+/// for one with a negative cost or time.
 std::optional<BuildingUpgrade> upgradeTo(const config::Table<config::BGCshengjiCfg>& factory, std::int64_t level);
 std::optional<BuildingUpgrade> upgradeTo(const config::Table<config::BaoSKCshengjiCfg>& plant, std::int64_t level);
 

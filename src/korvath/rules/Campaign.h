@@ -8,7 +8,8 @@
 #include "korvath/rules/Select.h"
 #include "korvath/rules/Weights.h"
 
-// The campaign's chapters, battles, stars and drops.
+// The campaign's chapters, battles, stars and drops. The labels of a chapter's `zhangjiejiangli` are
+// `texts.of(chapter.zhangjiejiangli, &config::DropLabel::label, chapter.zhangjiejiangli_hw)`.
 
 namespace korvath::rules {
 

@@ -9,7 +9,7 @@
 
 namespace korvath::rules {
 
-/// None for a negative coordinate or a `y` above 999, which would name another cell.
+/// None for a negative coordinate, an `x` too large to pack, or a `y` above 999, which would name another cell.
 std::optional<std::int64_t> packCoord(config::Point cell);
 
 /// None for a negative number.

@@ -1,5 +1,6 @@
 #include "korvath/rules/Production.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "korvath/rules/Arithmetic.h"
@@ -16,17 +17,6 @@ std::optional<std::int64_t> inMillionths(double price) {
   const double millionths = std::round(price * kMillion);
   if (millionths >= 1 && millionths < 0x1p63) return static_cast<std::int64_t>(millionths);
   return std::nullopt;
-}
-
-/// A share, in ten-thousandths, of the cost of `count` units.
-std::optional<OrderCost> shareOfCost(const config::BGCshengchanCfg& weapon, std::int64_t count, std::int64_t share) {
-  if (count < 1) return std::nullopt;
-  const auto total = [&](std::int64_t each) {
-    return shareRoundedDown(checkedMultiply(each, count), share, kTenThousand);
-  };
-  OrderCost cost{.resources = resourcesOf(weapon, total), .items = weapon.item};
-  for (config::ItemPair& item : cost.items) item.count = total(item.count);
-  return cost;
 }
 
 }  // namespace
@@ -49,17 +39,29 @@ bool isOrderAllowed(const config::Table<BGCteshuCfg>& limits, std::int64_t level
 }
 
 std::optional<OrderCost> orderCost(const BGCshengchanCfg& weapon, std::int64_t count) {
-  return shareOfCost(weapon, count, kTenThousand);
+  const auto isNegative = [](const config::ItemPair& item) { return item.count < 0; };
+  if (count < 1 || hasNegativeResource(weapon) || std::any_of(weapon.item.begin(), weapon.item.end(), isNegative)) {
+    return std::nullopt;
+  }
+  const auto total = [&](std::int64_t each) { return checkedMultiply(each, count); };
+  OrderCost cost{.resources = resourcesOf(weapon, total), .items = weapon.item};
+  for (config::ItemPair& item : cost.items) item.count = total(item.count);
+  return cost;
 }
 
 std::optional<OrderCost> orderRefund(const BGCshengchanCfg& weapon, std::int64_t count) {
-  return shareOfCost(weapon, count, weapon.cancel_return);
+  std::optional<OrderCost> refund = orderCost(weapon, count);
+  if (!refund) return std::nullopt;
+  const auto returned = [&](std::int64_t paid) { return refundOnCancel(weapon, paid); };
+  refund->resources = resourcesOf(refund->resources, returned);
+  for (config::ItemPair& item : refund->items) item.count = returned(item.count);
+  return refund;
 }
 
 std::optional<std::int64_t> orderSeconds(const BGCshengchanCfg& weapon, std::int64_t count,
                                          const config::BGCshengjiCfg& factory) {
-  if (count < 1) return std::nullopt;
   const std::int64_t speed = checkedAdd(kTenThousand, factory.speed_percent);
+  if (count < 1 || weapon.time < 0 || speed <= 0) return std::nullopt;
   return shareRoundedUp(checkedMultiply(weapon.time, count), kTenThousand, speed);
 }
 

@@ -29,14 +29,14 @@ const config::BGCteshuCfg* orderLimits(const config::Table<config::BGCteshuCfg>&
 /// Whether one order may hold `count` units at a level.
 bool isOrderAllowed(const config::Table<config::BGCteshuCfg>& limits, std::int64_t level, std::int64_t count);
 
-/// What `count` units cost; none for fewer than one.
+/// What `count` units cost; none for fewer than one, or a weapon with a negative cost.
 std::optional<OrderCost> orderCost(const config::BGCshengchanCfg& weapon, std::int64_t count);
 
-/// What cancelling an order of `count` units gives back, each total rounded down; none for fewer than one.
+/// What cancelling an order of `count` units gives back, each total rounded down; none where it has no cost.
 std::optional<OrderCost> orderRefund(const config::BGCshengchanCfg& weapon, std::int64_t count);
 
-/// The seconds that `count` units take; none for fewer than one. The factory's bonus is one of speed, so the time is
-/// divided by 1 + bonus, and rounded up: +100% halves it.
+/// The seconds that `count` units take. The factory's bonus is one of speed, so the time is divided by 1 + bonus, and
+/// rounded up: +100% halves it. None for fewer than one unit, a negative time, or a bonus that leaves no speed.
 std::optional<std::int64_t> orderSeconds(const config::BGCshengchanCfg& weapon, std::int64_t count,
                                          const config::BGCshengjiCfg& factory);
 

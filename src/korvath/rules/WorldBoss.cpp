@@ -1,6 +1,7 @@
 #include "korvath/rules/WorldBoss.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "korvath/rules/Arithmetic.h"
 
@@ -13,6 +14,7 @@ using config::Bundle;
 namespace {
 
 constexpr std::int64_t kKeysPerTacticLine = 10000;
+constexpr std::int64_t kLargestKey = std::numeric_limits<std::int64_t>::max();
 
 bool bandHolds(config::RankRange band, std::int64_t rank) { return rank >= band.first && rank <= band.last; }
 
@@ -68,19 +70,19 @@ const Bundle* bossTeamReward(const BossShuXingCfg& boss, std::int64_t rank) {
 
 std::optional<std::int64_t> nextBossSpeedUpPrice(const config::Table<config::BossSpeedCostCfg>& prices, BossKind boss,
                                                  std::int64_t made) {
-  const config::BossSpeedCostCfg* next = made < 0 ? nullptr : prices.find(checkedAdd(made, 1));
+  const config::BossSpeedCostCfg* next = made < 0 || made == kLargestKey ? nullptr : prices.find(made + 1);
   if (next == nullptr) return std::nullopt;
   return boss == BossKind::Super ? next->SuperBossjinbicost : next->jinbicost;
 }
 
 const BossZhanShuCfg* bossTactic(const config::Table<BossZhanShuCfg>& tactics, std::int64_t line, std::int64_t level) {
-  if (level < 1 || level >= kKeysPerTacticLine) return nullptr;
-  return tactics.find(checkedAdd(checkedMultiply(line, kKeysPerTacticLine), level));
+  if (line < 1 || line >= kLargestKey / kKeysPerTacticLine || level < 1 || level >= kKeysPerTacticLine) return nullptr;
+  return tactics.find(line * kKeysPerTacticLine + level);
 }
 
 const BossZhanShuCfg* nextBossTactic(const config::Table<BossZhanShuCfg>& tactics, std::int64_t line,
                                      std::int64_t level) {
-  return bossTactic(tactics, line, checkedAdd(level, 1));
+  return level < kKeysPerTacticLine ? bossTactic(tactics, line, level + 1) : nullptr;
 }
 
 std::optional<config::AttrPair> bossTacticBonus(const config::Table<BossZhanShuCfg>& tactics, std::int64_t line,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "korvath/rules/Arithmetic.h"
+#include "korvath/rules/ClockTime.h"
 #include "korvath/rules/PackedCoord.h"
 
 namespace korvath::rules {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::int64_t kSpawnsOnTheHour = 1;
 constexpr std::int64_t kSpawnsAtClockTime = 2;
+constexpr std::int64_t kHoursOfADay = 24;
 
 bool isBetween(Point cell, Point low, Point high) {
   return cell.x >= low.x && cell.x <= high.x && cell.y >= low.y && cell.y <= high.y;
@@ -74,8 +76,10 @@ const JunTuanLingDiCfg* towerOfCell(const config::Table<JunTuanLingDiCfg>& tower
 }
 
 std::optional<std::int64_t> pirateSpawnTime(const ZuDuiHaiDaoCfg& band) {
-  if (band.leixing == kSpawnsOnTheHour) return checkedMultiply(band.shijian, kHundred);
-  if (band.leixing == kSpawnsAtClockTime) return band.shijian;
+  if (band.leixing == kSpawnsOnTheHour && band.shijian >= 0 && band.shijian < kHoursOfADay) {
+    return band.shijian * kHundred;
+  }
+  if (band.leixing == kSpawnsAtClockTime && splitClockTime(band.shijian)) return band.shijian;
   return std::nullopt;
 }
 

@@ -39,7 +39,8 @@ bool isInTowerArea(const config::JunTuanLingDiCfg& tower, config::Point cell);
 /// The tower that controls a cell, or null. A shared edge belongs to the area that begins there.
 const config::JunTuanLingDiCfg* towerOfCell(const config::Table<config::JunTuanLingDiCfg>& towers, config::Point cell);
 
-/// The band's time of day as hours * 100 + minutes, however its kind writes it; none for an unknown kind.
+/// The band's time of day as hours * 100 + minutes, however its kind writes it. None for an unknown kind, and for a
+/// number that is no time of day in that kind.
 std::optional<std::int64_t> pirateSpawnTime(const config::ZuDuiHaiDaoCfg& band);
 
 /// What a spawn band must match; a member left empty matches every band.
