@@ -1,0 +1,131 @@
+#include "korvath/text/Lexicon.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "korvath/config/rows/Texts.h"
+
+namespace korvath::text {
+namespace {
+
+using config::lexiconconfig;
+
+constexpr std::string_view kMask = "**";
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+
+/// `filter` looks this many bytes beyond the one at which a word starts.
+constexpr std::size_t tempLen = 50;
+
+/// `filter` relies on this form: masking shortens the text, and never makes a new word.
+WordSet checkedWordSet(const std::vector<std::string_view>& words) {
+  for (const std::string_view word : words) {
+    if (word.size() > kMask.size() && word.find('*') == std::string_view::npos) continue;
+    throw config::TableError{std::string{lexiconconfig::kModule.path} + ".json: the word \"" + std::string{word} +
+                             "\" must have three bytes or more, and no *"};
+  }
+  return WordSet{words};
+}
+
+std::vector<std::string_view> forbiddenCharacters(const Locale& locale) {
+  if (locale.ABROAD) return {"#", "\\"};
+  return {kIdeographicSpace, " ", "#", "\\"};
+}
+
+std::string without(std::string_view text, std::string_view unwanted) {
+  std::string kept;
+  for (std::size_t at = text.find(unwanted); at != std::string_view::npos; at = text.find(unwanted)) {
+    kept += text.substr(0, at);
+    text.remove_prefix(at + unwanted.size());
+  }
+  kept += text;
+  return kept;
+}
+
+/// One run of `filter`.
+///
+/// Replacing word after word would read the whole text once for each different word in it. But a mask only ever breaks
+/// words and never makes one, so every place that could be masked is known from the start. Only the shortest word at a
+/// place counts: it is met before any longer one, and whatever breaks it breaks those too.
+class Masking {
+ public:
+  Masking(const WordSet& words, std::string_view text) : text_(text), struck_(text), wordLengthAt_(text.size()) {
+    for (auto match = words.find(text); match; match = words.find(text, match->start + 1)) {
+      if (match->length > 1 + tempLen) continue;
+      wordLengthAt_[match->start] = static_cast<std::uint8_t>(match->length);
+      placesOf_[wordAt(match->start)].push_back(match->start);
+    }
+  }
+
+  std::string run() && {
+    std::string result;
+    result.reserve(text_.size());
+    std::size_t copied = 0;
+    for (std::size_t at = nextPlace(0); at < text_.size(); at = nextPlace(std::max(at + 1, copied))) {
+      if (hasWholeWordAt(at)) strikeEverywhere(wordAt(at));
+      if (struck_[at] != '*') continue;  // a mask further right has broken this word
+      result += text_.substr(copied, at - copied);
+      result += kMask;
+      copied = at + wordLengthAt_[at];
+    }
+    result += text_.substr(copied);
+    return result;
+  }
+
+ private:
+  /// Where the next word starts, at `from` or later; else the end of the text.
+  std::size_t nextPlace(std::size_t from) const {
+    while (from < text_.size() && wordLengthAt_[from] == 0) ++from;
+    return from;
+  }
+
+  std::string_view wordAt(std::size_t at) const { return text_.substr(at, wordLengthAt_[at]); }
+
+  bool hasWholeWordAt(std::size_t at) const { return std::string_view{struck_}.substr(at).starts_with(wordAt(at)); }
+
+  /// Leaves the word whole nowhere, so it runs at most once for each word.
+  void strikeEverywhere(std::string_view word) {
+    for (const std::size_t at : placesOf_.at(word)) {
+      if (hasWholeWordAt(at)) std::fill_n(&struck_[at], word.size(), '*');
+    }
+  }
+
+  std::string_view text_;
+  std::string struck_;  ///< the text with a `*` for each byte of a masked word, so that no place moves
+  std::vector<std::uint8_t> wordLengthAt_;  ///< 0 where no word starts
+  std::unordered_map<std::string_view, std::vector<std::size_t>> placesOf_;
+};
+
+}  // namespace
+
+Lexicon::Lexicon(const config::Tables& tables, const Locale& locale)
+    : locale_(locale),
+      enNameCfg_(checkedWordSet(tables.get<lexiconconfig>().row().enNameCfg)),
+      nameCfg_(checkedWordSet(tables.get<lexiconconfig>().row().NameCfg)),
+      errchar_(forbiddenCharacters(locale)) {}
+
+Lexicon::Verdict Lexicon::isLegal(std::optional<std::string_view> text) const {
+  const auto match = text ? currentWords().find(*text) : std::nullopt;
+  if (!match) return {};
+  return {.legal = false, .word = std::string{text->substr(match->start, match->length)}};
+}
+
+std::optional<std::string> Lexicon::filter(std::optional<std::string_view> text) const {
+  if (!text) return std::nullopt;
+  return Masking{currentWords(), *text}.run();
+}
+
+std::optional<std::string> Lexicon::delErrorChar(std::optional<std::string_view> text) const {
+  if (!text) return std::nullopt;
+  std::string cleaned{*text};
+  for (const std::string_view character : errchar_) cleaned = without(cleaned, character);
+  return cleaned;
+}
+
+const WordSet& Lexicon::currentWords() const {
+  const bool chinese = locale_.LANGUAGE == GameDef::FANTI || locale_.LANGUAGE == GameDef::JIANTI;
+  return locale_.ABROAD && !chinese ? enNameCfg_ : nameCfg_;
+}
+
+}  // namespace korvath::text

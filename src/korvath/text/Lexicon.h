@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korvath/config/Tables.h"
+#include "korvath/text/Locale.h"
+#include "korvath/text/WordSet.h"
+
+namespace korvath::text {
+
+/// The word filter: tests and cleans what players type.
+///
+/// It works on bytes, folds no case, accepts any text and takes time linear in its length. The words are those of
+/// `lexiconconfig`, chosen anew at each call: `enNameCfg` in the overseas build while the language is not Chinese, and
+/// `NameCfg` otherwise.
+///
+/// Call `delErrorChar` first. It turns `<#s>` into `<s>`, so it can make a listed word of a text that has passed:
+///
+///     std::optional<std::string> shown = lexicon.filter(lexicon.delErrorChar(typed));
+class Lexicon {
+ public:
+  struct Verdict {
+    bool legal = true;
+    std::string word;  ///< the listed word that was found; empty for a legal text
+
+    bool operator==(const Verdict&) const = default;
+  };
+
+  /// The locale must outlive this object; the tables need not. Throws `config::TableError` if a listed word is shorter
+  /// than three bytes or holds a `*`.
+  Lexicon(const config::Tables& tables, const Locale& locale);
+  Lexicon(const config::Tables&, const Locale&&) = delete;
+
+  /// Finds the listed word that starts earliest; of those that start there, the shortest. An absent text is legal.
+  Verdict isLegal(std::optional<std::string_view> text) const;
+
+  /// The text with listed words replaced by `**`. The word that `isLegal` would report is replaced everywhere at once,
+  /// then the next, until none is left. So where two words overlap, the one that was met first anywhere in the text is
+  /// masked, even if the other starts earlier at that place. An absent text stays absent.
+  std::optional<std::string> filter(std::optional<std::string_view> text) const;
+
+  /// The text without `#` and `\`; in the domestic build also without spaces and ideographic spaces. What counts is the
+  /// edition at the time this object was made. An absent text stays absent.
+  std::optional<std::string> delErrorChar(std::optional<std::string_view> text) const;
+
+ private:
+  const WordSet& currentWords() const;
+
+  const Locale& locale_;
+  WordSet enNameCfg_;
+  WordSet nameCfg_;
+  std::vector<std::string_view> errchar_;  ///< the forbidden characters, in the order of their removal
+};
+
+}  // namespace korvath::text

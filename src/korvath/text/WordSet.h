@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace korvath::text {
+
+/// A set of byte strings that can be searched for in a text: a trie with one level a byte. It keeps no reference to
+/// the words that it was built from.
+class WordSet {
+ public:
+  /// A place where a word stands in a text.
+  struct Match {
+    std::size_t start;
+    std::size_t length;
+  };
+
+  /// No word may be empty.
+  explicit WordSet(std::vector<std::string_view> words);
+
+  /// The word that starts earliest, at `from` or later; of those that start there, the shortest.
+  std::optional<Match> find(std::string_view text, std::size_t from = 0) const;
+
+ private:
+  /// A node's children stand side by side, one for every byte from the lowest to the highest that can follow, so a step
+  /// down needs no search. A child for a byte that cannot follow has neither a word nor children.
+  struct Node {
+    std::uint32_t firstChild = 0;
+    std::uint16_t childCount = 0;
+    std::uint8_t lowestByte = 0;
+    bool endsWord = false;
+  };
+
+  Node build(std::span<const std::string_view> words, std::size_t depth);
+  const Node* child(const Node& parent, char byte) const;
+
+  std::vector<Node> nodes_;
+  Node root_;
+};
+
+}  // namespace korvath::text

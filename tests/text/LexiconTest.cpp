@@ -1,0 +1,158 @@
+#include "korvath/text/Lexicon.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <type_traits>
+
+#include "korvath/config/rows/Texts.h"
+#include "support/LiteralLexicon.h"
+#include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
+
+namespace korvath::text {
+namespace {
+
+using config::lexiconconfig;
+using Verdict = Lexicon::Verdict;
+
+constexpr Locale kDomestic{.ABROAD = false, .LANGUAGE = GameDef::JIANTI};
+constexpr Locale kOverseasEnglish{.ABROAD = true, .LANGUAGE = Language::English};
+
+static_assert(!std::is_constructible_v<Lexicon, const config::Tables&, Locale>, "a temporary locale would dangle");
+
+config::Tables tablesWithWords(const std::vector<std::string>& words) {
+  std::string list;
+  for (const std::string& word : words) list += (list.empty() ? "\"" : ", \"") + word + "\"";
+  return tablesFrom({{"lexiconconfig", R"({"enNameCfg": [], "NameCfg": [)" + list + "]}"}});
+}
+
+/// Compares with the literal algorithm on texts made of the words, their beginnings and ends, and arbitrary bytes.
+void expectLiteralAnswers(const config::Tables& tables, int textCount, std::mt19937& random) {
+  const auto& words = tables.get<lexiconconfig>().row().NameCfg;
+  const Lexicon lexicon{tables, kDomestic};
+  const LiteralLexicon literal{words};
+  for (int round = 0; round < textCount; ++round) {
+    const std::size_t neighbours = random();  // a few words a text, so that they recur
+    std::string text;
+    for (auto pieces = random() % 20; pieces > 0; --pieces) {
+      const std::string_view word = words[(neighbours + random() % 6) % words.size()];
+      const std::size_t cut = random() % word.size();
+      const std::string noise{static_cast<char>(random())};
+      const std::string_view choices[] = {word, word, word.substr(0, cut), word.substr(cut), noise, "*"};
+      text += choices[random() % std::size(choices)];
+    }
+    ASSERT_EQ(lexicon.filter(text), literal.filter(text)) << text;
+    ASSERT_EQ(lexicon.isLegal(text), literal.isLegal(text)) << text;
+  }
+}
+
+TEST(Lexicon, AnswersAsTheLiteralAlgorithmWithTheShippedWords) {
+  std::mt19937 random{1};
+  expectLiteralAnswers(shippedTables(), 1000, random);
+}
+
+TEST(Lexicon, AnswersAsTheLiteralAlgorithmWithWordsThatOverlapInEveryWay) {
+  std::mt19937 random{2};
+  for (int round = 0; round < 150 && !HasFailure(); ++round) {
+    std::vector<std::string> words(1 + random() % 8);
+    for (std::string& word : words) {
+      for (auto length = 3 + random() % 4; length > 0; --length) word += "ab"[random() % 2];
+    }
+    SCOPED_TRACE(testing::PrintToString(words));
+    expectLiteralAnswers(tablesWithWords(words), 20, random);
+  }
+}
+
+TEST(Lexicon, FindsAndMasksTagsUnderEitherWordSet) {
+  const std::string padding(54, 'x');
+  const struct {
+    std::string text, word, filtered;
+  } cases[] = {
+      {"", "", ""},
+      {"<", "", "<"},
+      {"</s><e>", "", "</s><e>"},
+      {"<E>", "<E>", "**"},
+      {"a<b>c", "<b>", "a**c"},
+      {"<b><a>", "<b>", "****"},
+      {"<a>x<a>", "<a>", "**x**"},
+      {"<<a>>", "<a>", "<**>"},
+      {padding + "<s>xyz", "<s>", padding + "**xyz"},
+  };
+  for (const Locale& locale : {kDomestic, kOverseasEnglish}) {
+    const Lexicon lexicon{shippedTables(), locale};
+    for (const auto& [text, word, filtered] : cases) {
+      EXPECT_EQ(lexicon.isLegal(text), (Verdict{word.empty(), word})) << text;
+      EXPECT_EQ(lexicon.filter(text), filtered) << text;
+    }
+  }
+}
+
+TEST(Lexicon, TheWordMetFirstIsMaskedEverywhere) {
+  const Lexicon lexicon{tablesWithWords({"abc", "abcd", "cde"}), kDomestic};
+  EXPECT_EQ(lexicon.isLegal("abcd").word, "abc");
+  EXPECT_EQ(lexicon.filter("abcd"), "**d");
+  EXPECT_EQ(lexicon.filter("abcde cde"), "**de **");
+  EXPECT_EQ(lexicon.filter("cde abcde"), "** ab**");
+}
+
+TEST(Lexicon, OnlyTheFilterHasAWindow) {
+  const std::string fits(51, 'a');
+  const std::string tooLong(52, 'b');
+  const Lexicon lexicon{tablesWithWords({fits, tooLong}), kDomestic};
+  EXPECT_EQ(lexicon.filter(tooLong + fits), tooLong + "**");
+  EXPECT_EQ(lexicon.isLegal(tooLong + fits).word, tooLong);
+}
+
+TEST(Lexicon, TheWordSetFollowsTheLocaleAtEachCall) {
+  Locale locale;
+  const Lexicon lexicon{shippedTables(), locale};
+  for (const bool abroad : {false, true}) {
+    for (const Language language : kLanguages) {
+      locale = {abroad, language};
+      const bool tagsOnly = abroad && languageCode(language) >= 104;
+      EXPECT_EQ(lexicon.isLegal("null").legal, tagsOnly);
+      EXPECT_EQ(lexicon.filter("nil 系統 NULL"), tagsOnly ? "nil 系統 NULL" : "** ** NULL");
+    }
+  }
+}
+
+TEST(Lexicon, ForbiddenCharactersAreThoseOfTheEditionAtLoad) {
+  Locale locale = kDomestic;
+  const Lexicon domestic{shippedTables(), locale};
+  locale.ABROAD = true;
+  const Lexicon overseas{shippedTables(), locale};
+
+  EXPECT_EQ(domestic.delErrorChar("#a b\u3000c\\\\d##"), "abcd");
+  EXPECT_EQ(overseas.delErrorChar("#a b\u3000c\\\\d##"), "a b\u3000cd");
+  EXPECT_EQ(domestic.delErrorChar("\xE3#\x80\x80"), "\u3000") << "bytes that meet after their turn stay";
+  EXPECT_EQ(overseas.filter(overseas.delErrorChar("<#s>")), "**");
+}
+
+TEST(Lexicon, AnAbsentTextIsLegalAndStaysAbsent) {
+  const Lexicon lexicon{shippedTables(), kDomestic};
+  EXPECT_EQ(lexicon.isLegal(std::nullopt), (Verdict{true, ""}));
+  EXPECT_EQ(lexicon.filter(std::nullopt), std::nullopt);
+  EXPECT_EQ(lexicon.delErrorChar(std::nullopt), std::nullopt);
+  EXPECT_EQ(lexicon.delErrorChar(""), "");
+}
+
+TEST(Lexicon, RefusesAWordThatBreaksTheForm) {
+  for (const std::string word : {"", "ab", "a*b"}) {
+    const auto load = [&] { return Lexicon{tablesWithWords({"fine", word}), kDomestic}; };
+    EXPECT_THAT(load, testing::ThrowsMessage<config::TableError>(testing::HasSubstr('"' + word + '"')));
+  }
+}
+
+TEST(Lexicon, BothShippedSetsHoldEveryOpeningTagButOne) {
+  const lexiconconfig& words = shipped<lexiconconfig>().row();
+  std::vector<std::string> tags;
+  for (const char letter : std::string_view{"abcdfghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
+    tags.push_back({'<', letter, '>'});
+  }
+  EXPECT_THAT(words.enNameCfg, testing::UnorderedElementsAreArray(tags));
+  EXPECT_THAT(words.NameCfg, testing::IsSupersetOf(tags));
+}
+
+}  // namespace
+}  // namespace korvath::text

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "korvath/config/rows/Texts.h"
+#include "korvath/text/Split.h"
+#include "korvath/text/Texts.h"
+#include "support/ShippedTables.h"
+
+// The shipped texts are complete, and their translations fit the code that fills and splits them.
+
+namespace korvath::text {
+namespace {
+
+/// The placeholders of a format in their order, such as `%d%s`, with a `?` for each `%` that a format may not have.
+/// Empty for a text without placeholders, in which a `%` is a plain sign.
+std::string placeholdersOf(std::string_view text) {
+  std::string found;
+  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 2)) {
+    const std::string_view token = text.substr(at, 2);
+    if (token != "%%") found += token == "%d" || token == "%s" ? token : "?";
+  }
+  return found.find('%') == std::string::npos ? "" : found;
+}
+
+void expectTranslation(std::string_view text, std::string_view chinese) {
+  EXPECT_NE(text, "");
+  EXPECT_EQ(placeholdersOf(text), placeholdersOf(chinese)) << text;
+  EXPECT_THAT(placeholdersOf(text), testing::Not(testing::HasSubstr("?"))) << text;
+}
+
+/// Checks the twin of one field in every language.
+void expectTranslatedField(const config::AnyTable& table, std::int64_t key, std::string_view name, std::int64_t twin) {
+  SCOPED_TRACE(testing::Message() << table.module().path << ", row " << key << ", " << name << ", text " << twin);
+  const config::PZdescCfg* row = shipped<config::PZdescCfg>().find(twin);
+  ASSERT_NE(row, nullptr);
+  const auto source = table.field(key, name);
+  ASSERT_TRUE(source && (source->string() || source->list()));
+
+  Locale locale;
+  const Texts texts{shippedTables(), locale};
+  for (const auto& [code, text] : row->name_N()) {
+    SCOPED_TRACE(code);
+    locale.LANGUAGE = languageFromCode(code).value();
+    if (source->string()) {
+      EXPECT_EQ(texts.field(table, key, name), text);
+      expectTranslation(text, row->name_102);
+      continue;
+    }
+    // Only a twin with the right number of texts is shown in place of the source.
+    const auto shown = texts.listField(table, key, name);
+    const auto chinese = split(row->name_102, '|');
+    ASSERT_EQ(shown, split(text, '|'));
+    ASSERT_EQ(shown.size(), chinese.size());
+    for (std::size_t index = 0; index < shown.size(); ++index) expectTranslation(shown[index], chinese[index]);
+  }
+}
+
+TEST(ShippedTexts, EveryTwinOfEveryTableIsTranslated) {
+  constexpr std::string_view kTwinSuffix = "_hw";
+  int twins = 0;
+  for (const config::Module* module : config::Module::all()) {
+    const config::AnyTable& table = shippedTables().load(*module);
+    for (const config::Column& column : module->columns) {
+      if (!column.name.ends_with(kTwinSuffix)) continue;
+      const std::string_view source = column.name.substr(0, column.name.size() - kTwinSuffix.size());
+      for (const std::int64_t key : table.keys()) {
+        const std::int64_t twin = *table.field(key, column.name).value().integer();
+        if (twin == 0) continue;
+        expectTranslatedField(table, key, source, twin);
+        ++twins;
+      }
+    }
+  }
+  EXPECT_GT(twins, 0);
+}
+
+TEST(ShippedTexts, EveryUiAndServerTextIsTranslated) {
+  const auto expectTranslatedRows = [](const auto& table) {
+    for (const auto& row : table) {
+      SCOPED_TRACE(row.key);
+      for (const auto& column : row.name_N()) expectTranslation(column.value, row.name_0);
+    }
+  };
+  expectTranslatedRows(shipped<config::UIdescCfg>());
+  expectTranslatedRows(shipped<config::ServerdescCfg>());
+}
+
+TEST(ShippedTexts, TheStringTablesHoldTheSameKeys) {
+  const auto& chinese = shipped<config::languageconfig_102>().row().texts;
+  const auto expectTranslatedStrings = [&](const auto&... tables) {
+    for (const auto* strings : {&tables.row().texts...}) {
+      EXPECT_EQ(strings->size(), chinese.size());
+      for (const auto& [key, text] : *strings) {
+        ASSERT_TRUE(chinese.contains(key)) << key;
+        expectTranslation(text, chinese.at(key));
+      }
+    }
+  };
+  expectTranslatedStrings(shipped<config::languageconfig_101>(), shipped<config::languageconfig_102>(),
+                          shipped<config::languageconfig_104>(), shipped<config::languageconfig_105>(),
+                          shipped<config::languageconfig_106>(), shipped<config::languageconfig_107>(),
+                          shipped<config::languageconfig_108>());
+}
+
+TEST(ShippedTexts, TheSelectableLanguagesAreThoseWithACode) {
+  for (std::int64_t code = 100; code < 110; ++code) {
+    EXPECT_EQ(languageFromCode(code).has_value(), shipped<config::GuoJiaYuYanCfg>().contains(code)) << code;
+  }
+}
+
+}  // namespace
+}  // namespace korvath::text
