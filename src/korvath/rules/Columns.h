@@ -64,6 +64,15 @@ auto perRow(Make make, const config::Table<Row>& table) {
   return made;
 }
 
+/// Of things that were made from numbered columns, the first with that `number`.
+template <class T>
+std::optional<T> withNumber(const std::vector<T>& made, std::int64_t number) {
+  for (const T& one : made) {
+    if (one.number == number) return one;
+  }
+  return std::nullopt;
+}
+
 // The ways in which a table writes what it grants or costs.
 
 inline config::Bundle asBundle(const config::Bundle& bundle) { return bundle; }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace korvath::rules {
+
+/// The limit of what may be bought or used any number of times.
+inline constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 
 /// What is left of a limit on purchases or uses, never below 0; none for a negative number used.
 inline std::optional<std::int64_t> leftOfLimit(std::int64_t limit, std::int64_t used) {
