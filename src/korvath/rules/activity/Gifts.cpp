@@ -1,0 +1,32 @@
+#include "korvath/rules/activity/Gifts.h"
+
+namespace korvath::rules {
+
+using namespace config;
+
+Rows<LibaorewardCfg> giftPacksOfGroup(const Table<XianshilbCfg>& groups, const Table<LibaorewardCfg>& packs,
+                                      std::int64_t groupId) {
+  const XianshilbCfg* group = groups.find(groupId);
+  return group ? rowsOfKeys(packs, group->reward) : Rows<LibaorewardCfg>{};
+}
+
+std::optional<Bundle> openDayGift(const Table<KaiFuLiBaoCfg>& gifts, std::int64_t serverOpenDay) {
+  const KaiFuLiBaoCfg* gift = gifts.find(serverOpenDay);
+  return gift ? std::optional{gift->award} : std::nullopt;
+}
+
+std::vector<GiftStage> openGiftStages(const Act_12092Cfg& row, std::int64_t serverOpenDay) {
+  const auto stageOf = [&](std::int64_t number, std::int64_t day, std::int64_t freeGiftId) {
+    GiftStage stage{number, day, freeGiftId, {}};
+    for (const auto& [line, giftIds] : row.paygift_N()) {
+      const std::int64_t* giftId = atPlace(giftIds, number);
+      if (giftId) stage.paidGifts.push_back({line, *giftId, *row.vip_N().find(line)});
+    }
+    return stage;
+  };
+  std::vector<GiftStage> stages = zip(stageOf, row.openday, row.freegift);
+  std::erase_if(stages, [&](const GiftStage& stage) { return stage.serverOpenDay > serverOpenDay; });
+  return stages;
+}
+
+}  // namespace korvath::rules

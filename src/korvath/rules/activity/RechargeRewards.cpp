@@ -1,0 +1,28 @@
+#include "korvath/rules/activity/RechargeRewards.h"
+
+#include <algorithm>
+
+#include "korvath/rules/Select.h"
+
+namespace korvath::rules {
+
+using namespace config;
+
+const Act_12010Cfg* rechargeChest(const Table<Act_12010Cfg>& chests, const ChongZhiCfg& tier) {
+  const Rows<Act_12010Cfg> found = rowsWith(chests, &Act_12010Cfg::pronum, tier.award);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::optional<Bundle> weeklyCardReward(const Act_12101Cfg& row, std::int64_t card, std::int64_t day) {
+  const std::int64_t* days = row.day_N().find(card);
+  if (!days || day < 1 || day > *days) return std::nullopt;
+  return *row.reward_N().find(card);
+}
+
+std::optional<std::int64_t> envelopeSteps(const Act_12136Cfg& row, std::int64_t goldRecharged) {
+  const std::int64_t counted = std::min(goldRecharged, row.maxchong);
+  if (counted < 0 || row.perchong < 1) return std::nullopt;
+  return counted / row.perchong;
+}
+
+}  // namespace korvath::rules

@@ -1,0 +1,37 @@
+#include "korvath/rules/activity/Gifts.h"
+
+#include <gmock/gmock.h>
+
+#include "support/ShippedTables.h"
+
+namespace korvath::rules {
+namespace {
+
+using namespace config;
+
+TEST(Gifts, ASlotOffersThePacksOfItsGroupInTheirOrder) {
+  const auto packsOf = [](std::int64_t slot) {
+    return keysOf(giftPacksOfSlot(shipped<Act_12080Cfg>(), shipped<XianshilbCfg>(), shipped<LibaorewardCfg>(), slot));
+  };
+  EXPECT_THAT(packsOf(6), testing::ElementsAre(700025, 700026, 700027, 700028, 700029, 700030, 700023, 700024));
+  for (const std::int64_t slot : {0, 11, 34, 35}) EXPECT_THAT(packsOf(slot), testing::IsEmpty()) << slot;
+}
+
+TEST(Gifts, AServersFirstThirtyDaysHaveAGift) {
+  const auto& gifts = shipped<KaiFuLiBaoCfg>();
+  EXPECT_EQ(openDayGift(gifts, 30), (Bundle{{20000009, 300}, {20000001, 5}, {23000031, 1}}));
+  EXPECT_EQ(openDayGift(gifts, 31), std::nullopt);
+}
+
+TEST(Gifts, AStageOpensOnItsDayAndStaysOpen) {
+  Act_12092Cfg row = shipped<Act_12092Cfg>(1);
+  const std::pair<std::int64_t, std::size_t> cases[] = {{2, 0}, {3, 1}, {92, 3}, {93, 4}};
+  for (const auto& [day, stages] : cases) EXPECT_EQ(openGiftStages(row, day).size(), stages) << day;
+
+  row.paygift_2.pop_back();
+  row.vip_3 = 5;
+  EXPECT_EQ(openGiftStages(row, 93).at(3), (GiftStage{4, 93, 500001, {{1, 501004, 0}, {3, 503004, 5}}}));
+}
+
+}  // namespace
+}  // namespace korvath::rules

@@ -1,0 +1,29 @@
+#include "korvath/rules/activity/RedeemCodes.h"
+
+#include <gmock/gmock.h>
+
+#include "support/ShippedTables.h"
+
+namespace korvath::rules {
+namespace {
+
+using namespace config;
+
+TEST(RedeemCodes, OnlyTheEightDigitsNameACode) {
+  const auto& codes = shipped<duihuanmaCfg>();
+  EXPECT_EQ(findRedeemCode(codes, "10224472"), &codes.at(10224472));
+  // Were any character taken for a digit, the last two would add up to the code.
+  for (const char* typed :
+       {"", "1022447", "10224473", "010224472", " 10224472", "10224472\n", "+10224472", "1022446<", "1022448("}) {
+    EXPECT_EQ(findRedeemCode(codes, typed), nullptr) << typed;
+  }
+}
+
+TEST(RedeemCodes, ACodeExpiresAtItsTime) {
+  const auto& code = shipped<duihuanmaCfg>(10224472);
+  EXPECT_FALSE(hasExpired(code, 1577721599));
+  EXPECT_TRUE(hasExpired(code, 1577721600));
+}
+
+}  // namespace
+}  // namespace korvath::rules
