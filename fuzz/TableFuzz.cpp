@@ -4,18 +4,19 @@
 
 #include "korvath/config/Table.h"
 
-// The input is two bytes that choose a module, and its data file. The file is refused with a `TableError`, or it gives
-// a table in which every row has every column.
+// The input is a line with a module's path, and then its data file. The file is refused with a `TableError`, or it
+// gives a table in which every row has every column.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvath::config;
 
-  if (size < 2) return 0;
-  const auto modules = Module::all();
-  const Module& module = *modules[(data[0] * 256U + data[1]) % modules.size()];
+  const std::string input{data, data + size};
+  const std::string path = input.substr(0, input.find('\n'));
+  const Module* module = Module::find(path);
+  if (!module) return 0;
   try {
-    const auto table = AnyTable::parse(module, std::string{data + 2, data + size});
+    const auto table = AnyTable::parse(*module, input.substr(path.size()));
     for (const std::int64_t key : table->keys()) {
-      for (const Column& column : module.columns) {
+      for (const Column& column : module->columns) {
         if (!table->field(key, column.name) && !column.type->isMap) std::abort();
       }
     }

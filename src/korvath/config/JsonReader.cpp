@@ -1,9 +1,11 @@
 #include "korvath/config/JsonReader.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <locale>
 #include <sstream>
+#include <utility>
 
 #include "korvath/config/Utf8.h"
 
@@ -38,19 +40,23 @@ std::string describe(std::string_view rest) {
   return byte > ' ' && byte < 0x7F ? std::string{'\'', first, '\''} : "the byte " + std::to_string(byte);
 }
 
-/// The first byte that a string cannot hold as it stands: a quote, a backslash, a control character or bad UTF-8.
-char* skipPlainText(char* at) {
-  while (true) {
-    const auto byte = static_cast<unsigned char>(*at);
-    if (byte < 0x80) {
-      if (byte < ' ' || byte == '"' || byte == '\\') return at;
-      ++at;
-    } else if (const std::size_t length = utf8SequenceLength(at)) {
-      at += length;
-    } else {
-      return at;
-    }
+/// The first quote, backslash or control character, or else `end`. Looks at eight bytes at a time.
+char* skipPlainText(char* at, const char* end) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  // Sets the top bit of the first byte that is below `bound`, and of none before it.
+  const auto below = [](std::uint64_t bytes, std::uint8_t bound) {
+    return (bytes - kEachByte * bound) & ~bytes & kEachByte * 0x80;
+  };
+
+  for (std::uint64_t bytes = 0; end - at >= 8; at += 8) {
+    std::memcpy(&bytes, at, 8);
+    const std::uint64_t stops =
+        below(bytes, ' ') | below(bytes ^ kEachByte * '"', 1) | below(bytes ^ kEachByte * '\\', 1);
+    if (stops != 0) return at + std::countr_zero(stops) / 8;
   }
+  while (at < end && static_cast<unsigned char>(*at) >= ' ' && *at != '"' && *at != '\\') ++at;
+  return at;
 }
 
 }  // namespace
@@ -63,7 +69,10 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
 }
 
 JsonReader::JsonReader(std::string& text)
-    : next_(text.data()), end_(text.data() + text.size()), token_{1, next_, next_} {}
+    : next_(text.data()),
+      end_(text.data() + text.size()),
+      validEnd_(text.data() + findInvalidUtf8(text)),
+      token_{1, next_, next_} {}
 
 char JsonReader::peek() {
   for (; *next_ == ' ' || *next_ == '\n' || *next_ == '\t' || *next_ == '\r'; ++next_) {
@@ -190,17 +199,18 @@ double JsonReader::readReal() {
 std::string_view JsonReader::readString() {
   expect('"', "a string");
   char* const begin = next_;
-  char* in = skipPlainText(begin);
+  char* in = skipPlainText(begin, validEnd_);
   char* out = in;
-  while (*in == '\\') {
+  while (in < validEnd_ && *in == '\\') {
     unescape(in, out);
-    const auto length = static_cast<std::size_t>(skipPlainText(in) - in);
+    const auto length = static_cast<std::size_t>(skipPlainText(in, validEnd_) - in);
     std::memmove(out, in, length);
     in += length;
     out += length;
   }
   if (in == end_) fail("the string never ends");
-  if (*in != '"') failAt(in, static_cast<unsigned char>(*in) < ' ' ? "control character in a string" : "invalid UTF-8");
+  if (in >= validEnd_) failAt(in, "invalid UTF-8");
+  if (*in != '"') failAt(in, "control character in a string");
   next_ = in + 1;
   return {begin, static_cast<std::size_t>(out - begin)};
 }

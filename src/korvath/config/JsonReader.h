@@ -81,7 +81,8 @@ class JsonReader {
   char32_t readCodeUnit(char*& in);
 
   char* next_;
-  const char* end_;  ///< points at the string's closing 0, which stops every scan
+  const char* end_;       ///< points at the string's closing 0, which stops every scan
+  const char* validEnd_;  ///< where the text stops being UTF-8; outside a string such a byte is wrong anyway
   Place token_;
   bool justOpened_ = false;
 };

@@ -49,7 +49,7 @@ class AnyTable::Loader {
     } else {
       readFields(row.get());
     }
-    table_.rowsByKey_.insert_or_assign(key, std::move(row));
+    if (table_.rowsByKey_.insert_or_assign(key, std::move(row)).second) table_.keys_.push_back(key);
     key_.reset();
   }
 
@@ -96,10 +96,8 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
   table->json_ = std::move(json);
   Loader{*table}.run();
 
-  table->keys_.reserve(table->rowsByKey_.size());
-  table->rows_.reserve(table->rowsByKey_.size());
-  for (const auto& entry : table->rowsByKey_) table->keys_.push_back(entry.first);
   std::sort(table->keys_.begin(), table->keys_.end());
+  table->rows_.reserve(table->size());
   for (const std::int64_t key : table->keys_) table->rows_.push_back(table->findRow(key));
   return table;
 }

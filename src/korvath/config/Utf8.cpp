@@ -1,0 +1,58 @@
+#include "korvath/config/Utf8.h"
+
+#include <cstdint>
+
+namespace korvath::config {
+namespace {
+
+using Byte = std::uint8_t;
+
+/// Judges a byte by the three before it. Without a branch, so that the compiler can judge many at once.
+inline Byte isInvalid(Byte third, Byte second, Byte previous, Byte byte) {
+  const auto is = [](bool condition) { return static_cast<Byte>(condition); };
+  const Byte mustContinue = is(previous >= 0xC0) | is(second >= 0xE0) | is(third >= 0xF0);
+  const Byte continues = is((byte & 0xC0) == 0x80);
+  const Byte overlong =
+      is((byte & 0xFE) == 0xC0) | (is(previous == 0xE0) & is(byte < 0xA0)) | (is(previous == 0xF0) & is(byte < 0x90));
+  const Byte surrogate = is(previous == 0xED) & is(byte >= 0xA0);
+  const Byte beyondUnicode = is(byte > 0xF4) | (is(previous == 0xF4) & is(byte >= 0x90));
+  return (mustContinue ^ continues) | overlong | surrogate | beyondUnicode;
+}
+
+constexpr std::size_t kLookBack = 3;
+constexpr std::size_t kBlock = 64;
+
+bool blockIsValid(const Byte* block) {
+  Byte invalid = 0;
+  for (const Byte* at = block; at != block + kBlock; ++at) invalid |= isInvalid(at[-3], at[-2], at[-1], *at);
+  return invalid == 0;
+}
+
+}  // namespace
+
+std::size_t findInvalidUtf8(std::string_view text) {
+  const auto* const bytes = reinterpret_cast<const Byte*>(text.data());
+  std::size_t at = 0;
+  const auto before = [&](std::size_t distance) { return at < distance ? Byte{0} : bytes[at - distance]; };
+
+  while (at < text.size()) {
+    if (at >= kLookBack && text.size() - at >= kBlock && blockIsValid(bytes + at)) {
+      at += kBlock;
+    } else if (isInvalid(before(3), before(2), before(1), bytes[at])) {
+      break;
+    } else {
+      ++at;
+    }
+  }
+  return at;
+}
+
+char* writeUtf8(char32_t code, char* out) {
+  constexpr char32_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
+  int following = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+  *out++ = static_cast<char>(kLeadMarks[following] | code >> 6 * following);
+  while (following-- > 0) *out++ = static_cast<char>(0x80 | (code >> 6 * following & 0x3F));
+  return out;
+}
+
+}  // namespace korvath::config

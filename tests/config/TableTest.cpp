@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "korvath/config/Rows.h"
+#include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
+
+namespace korvath::config {
+namespace {
+
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+Value list(std::initializer_list<std::int64_t> integers) {
+  return Value{Value::List(integers.begin(), integers.end())};
+}
+
+TEST(Tables, ATableIsReadOnceAndIsTheSameByTypeAndByPath) {
+  std::vector<std::string> opened;
+  const Tables tables{[&](const std::string& path) {
+    opened.push_back(path);
+    return directory(KORVATH_DATA_DIR)(path);
+  }};
+  for (const char* path : {"", "ShopCfg", "res/config/ShopCfg", "res/abroad/config/../config/ShopCfg", "/etc/passwd"}) {
+    EXPECT_THROW(tables.load(path), TableError) << path;
+  }
+  EXPECT_EQ(&tables.load("res/abroad/config/ShopCfg"), &tables.get<ShopCfg>());
+  EXPECT_THAT(opened, ElementsAre("res/abroad/config/ShopCfg.json"));
+}
+
+TEST(Tables, AFailedLoadLeavesNothingBehind) {
+  EXPECT_THROW(Tables{directory("no/such/folder")}.get<ShopCfg>(), TableError);
+
+  std::string json = R"({"1": {"jbreward": 1}, "2": {}})";
+  const Tables tables{[&](const std::string&) { return json; }};
+  EXPECT_THROW(tables.get<Act_12017Cfg>(), TableError);
+  json = R"({"3": {"jbreward": 1}})";
+  EXPECT_THAT(tables.get<Act_12017Cfg>().keys(), ElementsAre(3));
+}
+
+TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
+  const Tables tables = tablesFrom({{"Act_12017Cfg", R"({"10": {"jbreward": 1}, "0": {"jbreward": 2150003621500043},
+                                     "9": {"jbreward": -9223372036854775808}, "10": {"jbreward": 4}})"}});
+  std::vector<std::pair<std::int64_t, std::int64_t>> rows;
+  for (const Act_12017Cfg& row : tables.get<Act_12017Cfg>()) rows.emplace_back(row.key, row.jbreward);
+  EXPECT_THAT(rows, ElementsAre(std::pair{0, 2150003621500043}, std::pair{9, INT64_MIN}, std::pair{10, 4}));
+  EXPECT_EQ(tables.get<Act_12017Cfg>().find(1), nullptr);
+}
+
+TEST(Table, StringsAreUnescaped) {
+  const Tables tables =
+      tablesFrom({{"AttrChangeReasonCfg", R"({"1": {"n\u0061me": "繁\n\"\\\/\u00e9\u4e2d\ud83d\ude00 я\u0000"}})"}});
+  EXPECT_EQ(tables.get<AttrChangeReasonCfg>().at(1).name, std::string{"繁\n\"\\/é中😀 я"} + '\0');
+}
+
+TEST(Table, AFieldIsFoundByItsName) {
+  const struct {
+    const AnyTable& table;
+    std::int64_t key;
+    const char* name;
+    std::optional<Value> value;
+  } cases[] = {
+      {shipped<Act_12007Cfg>(), 1, "cost", Value{std::int64_t{488}}},
+      {shipped<Act_12007Cfg>(), 2, "cost", Value{9.99}},
+      {shipped<Act_12003JumpCfg>(), 1, "model", Value{"8|1"}},
+      {shipped<Act_12003JumpCfg>(), 1, "desc_hw", Value{std::int64_t{840246}}},
+      {shipped<Act_12014Cfg>(), 1, "jingyan", list({})},
+      {shipped<Act_12014Cfg>(), 3, "jingyan", list({20000015, 300})},
+      {shipped<Act_12014Cfg>(), 3, "guanqia", Value{Value::List{list({24000070, 1})}}},
+      {shipped<CommonCfg>(), 1, "cost_Tie", Value{0.095}},
+      {shipped<ZuoBiaoCfg>(), 1, "434177", Value{std::int64_t{900011}}},
+      {shipped<ZuoBiaoCfg>(), 1, "434178", std::nullopt},
+      {shipped<Act_12061Cfg>(), 1, "recharge_1", std::nullopt},
+      {shipped<Act_12061Cfg>(), 99, "recharge_2", std::nullopt},
+  };
+  for (const auto& [table, key, name, value] : cases) EXPECT_TRUE(table.field(key, name) == value) << name;
+}
+
+TEST(Table, ATupleKeepsJustTheElementsItWasGiven) {
+  const Tables tables =
+      tablesFrom({{"Act_12039Cfg", R"({"1": {"hangmuID": 0, "reward": [[1, 2, 3], [1, 2, 3, 4], [1, 2, 3, 4, 5]]}})"}});
+  const auto& table = tables.get<Act_12039Cfg>();
+  EXPECT_EQ(table.at(1).reward, (Pool{{1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}}));
+  EXPECT_TRUE(table.field(1, "reward") == Value({list({1, 2, 3}), list({1, 2, 3, 4}), list({1, 2, 3, 4, 5})}));
+}
+
+TEST(Table, AFamilyKnowsTheNumbersOfItsColumns) {
+  const auto& level = shipped<HMzizhiCfg>(1);
+  std::vector<std::int64_t> numbers;
+  for (const auto& member : level.hp_N()) numbers.push_back(member.number);
+  EXPECT_THAT(numbers, ElementsAre(1, 2, 3, 4, 5, 8, 9, 14, 15, 16, 17, 18, 19));
+  EXPECT_EQ(level.hp_N().find(14), &level.hp_14);
+  EXPECT_EQ(level.hp_N().find(6), nullptr);
+}
+
+TEST(Table, BadDataIsRefusedAndSaysWhere) {
+  const Module& amounts = Act_12017Cfg::kModule;
+  const Module& names = AttrChangeReasonCfg::kModule;
+  const Module& bundles = Act_12051Cfg::kModule;
+  // clang-format off
+  const struct {
+    const Module& module;
+    std::string json;
+    const char* error;
+  } cases[] = {
+      {amounts, "", "1:1: expected an object, found the end of the file"},
+      {amounts, "\xEF\xBB\xBF{}", "1:1: expected an object, found the byte 239"},
+      {amounts, std::string{"{}\0", 3}, "1:3: expected the end of the file, found the byte 0"},
+      {amounts, R"({"one": {}})", R"(1:2: expected an integer as key, found "one")"},
+      {amounts, R"({"1" {}})", "1:6: expected ':', found an object"},
+      {amounts, R"({"1": {"jbreward": 1},})", "1:23: expected a string, found '}'"},
+      {amounts, R"({"1": {"jbreward": 1})", "1:22: expected ',' or '}', found the end of the file"},
+      {amounts, R"({"1": {}})", "1:8: row 1: missing field jbreward"},
+      {amounts, R"({"1": {"gold": 1}})", "1:8: row 1: unknown field gold"},
+      {amounts, R"({"1": {"jbreward": 1, "jbreward": 1}})", "1:23: row 1: field jbreward is given twice"},
+      {amounts, "{\n\n  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
+      {amounts, R"({"1": {"jbreward": null}})", "1:20: row 1, field jbreward: expected an integer, found null"},
+      {amounts, R"({"1": {"jbreward": 1.0}})", "1:20: row 1, field jbreward: expected an integer, found a real"},
+      {amounts, R"({"1": {"jbreward": 01}})", "1:20: row 1, field jbreward: a number must not start with 0"},
+      {amounts, R"({"1": {"jbreward": 1.}})", "1:22: row 1, field jbreward: expected a digit"},
+      {amounts, R"({"1": {"jbreward": 9223372036854775808}})", "1:20: row 1, field jbreward: the integer does not fit in 64 bits"},
+      {CommonCfg::kModule, R"({"cost_Tie": 1e999})", "1:14: row 1, field cost_Tie: the real is out of range"},
+      {names, R"({"1": {"name": "abc)", "1:16: row 1, field name: the string never ends"},
+      {names, "{\"1\": {\"name\": \"a\nb\"}}", "1:18: row 1, field name: control character in a string"},
+      {names, R"({"1": {"name": "a\n\x"}})", "1:20: row 1, field name: invalid escape"},
+      {names, R"({"1": {"name": "\u12"}})", "1:17: row 1, field name: invalid escape"},
+      {names, R"({"1": {"name": "\ud83dx"}})", "1:17: row 1, field name: half of a surrogate pair"},
+      {bundles, R"({"1": {"reward": [1, 2]}})", "1:19: row 1, field reward: expected an array, found a number"},
+      {bundles, R"({"1": {"reward": [[1]]}})", "1:21: row 1, field reward: the tuple has too few elements"},
+      {bundles, R"({"1": {"reward": [[1, 2, 3]]}})", "1:26: row 1, field reward: the tuple has too many elements"},
+      {bundles, R"({"1": {"reward": [[1, 2],]}})", "1:26: row 1, field reward: expected an array, found ']'"},
+      {Act_12014Cfg::kModule, R"({"1": {"guanqia": )" + std::string(100000, '['), "1:51: row 1, field guanqia: arrays are nested more than 32 deep"},
+  };
+  // clang-format on
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { AnyTable::parse(each.module, each.json); },
+                ThrowsMessage<TableError>(StrEq(std::string{each.module.path} + ".json:" + each.error)));
+  }
+}
+
+// A long text is scanned many bytes at a time, so each sequence is tried at every place of such a step.
+TEST(Table, OnlyWellFormedUtf8IsText) {
+  const std::pair<std::string, bool> cases[] = {
+      {"\x7F", true},
+      {"\xC2\x80", true},
+      {"\xE0\xA0\x80", true},
+      {"\xED\x9F\xBF", true},
+      {"\xF0\x90\x80\x80", true},
+      {"\xF4\x8F\xBF\xBF", true},
+      {"\x1F", false},
+      {"\x80", false},
+      {"\xC1\xBF", false},
+      {"\xC2", false},
+      {"\xC2\x80\x80", false},
+      {"\xE0\x9F\xBF", false},
+      {"\xE4\xB8", false},
+      {"\xED\xA0\x80", false},
+      {"\xF0\x8F\xBF\xBF", false},
+      {"\xF0\x90\x80", false},
+      {"\xF4\x90\x80\x80", false},
+      {"\xFF", false},
+  };
+  for (const auto& [bytes, wellFormed] : cases) {
+    for (std::size_t place = 0; place < 70; ++place) {
+      for (const std::string& tail : {std::string{}, std::string(70, 'z')}) {
+        std::string text(place, 'a');
+        text.append(bytes).append(tail);
+        const Tables tables = tablesFrom({{"AttrChangeReasonCfg", R"({"1": {"name": ")" + text + R"("}})"}});
+        if (wellFormed) {
+          EXPECT_EQ(tables.get<AttrChangeReasonCfg>().at(1).name, text);
+        } else {
+          EXPECT_THROW(tables.get<AttrChangeReasonCfg>(), TableError) << testing::PrintToString(text);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvath::config
