@@ -1,0 +1,21 @@
+#include "korvath/rules/activity/Drops.h"
+
+#include <algorithm>
+
+namespace korvath::rules {
+
+std::optional<Prize> rollDrop(const Drop& drop, std::int64_t chanceRoll, std::int64_t poolRoll) {
+  return rollHits(drop.chance, chanceRoll) ? pick(drop.pool, poolRoll) : std::nullopt;
+}
+
+std::optional<Drop> dropOfStage(const config::Table<config::Act_12014Cfg>& table, std::int64_t stageId) {
+  for (const config::Act_12014Cfg& row : table) {
+    const config::Value::List* stages = row.guanqia.list();
+    if (stages != nullptr && std::find(stages->begin(), stages->end(), config::Value{stageId}) != stages->end()) {
+      return Drop{row.gailv, {Prize{.reward = {{row.item, 1}}, .weight = 1}}};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvath::rules

@@ -1,0 +1,18 @@
+#include "korvath/rules/activity/Lanterns.h"
+
+namespace korvath::rules {
+
+std::optional<Lantern> lanternOf(const config::Act_12141Cfg& row, std::int64_t itemId) {
+  if (itemId == row.huadeng_1) return Lantern{row.jifen_1, asPrizes(row.hdreward_1), asPrizes(row.hdfail_1)};
+  if (itemId == row.huadeng_2) return Lantern{row.jifen_2, asPrizes(row.hdreward_2), asPrizes(row.hdfail_2)};
+  return std::nullopt;
+}
+
+std::optional<Drop> lanternDrop(const config::Act_12141Cfg& row, std::int64_t source) {
+  const std::int64_t* chance = row.gailv_N().find(source);
+  const config::Pool* lanterns = row.reward_N().find(source);
+  if (chance == nullptr || lanterns == nullptr) return std::nullopt;
+  return Drop{*chance, asPrizes(*lanterns)};
+}
+
+}  // namespace korvath::rules

@@ -1,0 +1,56 @@
+#include "korvath/rules/activity/Drops.h"
+
+#include <gtest/gtest.h>
+
+#include "korvath/rules/activity/Lanterns.h"
+#include "support/ShippedTables.h"
+
+namespace korvath::rules {
+namespace {
+
+using namespace config;
+
+Bundle dropped(const std::optional<Drop>& drop, std::int64_t chanceRoll, std::int64_t poolRoll) {
+  return rollDrop(drop.value(), chanceRoll, poolRoll).value_or(Prize{}).reward;
+}
+
+TEST(Drops, AHitPicksAgainstThePoolsOwnTotal) {
+  const auto drop = dropOf(shipped<Act_12067Cfg>(1), DropSource::Gathering);
+  EXPECT_EQ(dropped(drop, 6999, 0), (Bundle{{24700007, 1}}));
+  EXPECT_EQ(dropped(drop, 0, 9998), (Bundle{{24700011, 1}}));
+  EXPECT_EQ(dropped(drop, 7000, 0), Bundle{});
+  EXPECT_EQ(dropped(drop, 0, 9999), Bundle{});
+}
+
+TEST(Drops, EachSourceHasItsOwnChanceOrNone) {
+  const Act_12070Cfg row{.gqgailv = 1, .kdgailv = 2, .hdgailv = 3};
+  EXPECT_EQ(dropOf(row, DropSource::CampaignStage).value().chance, 1);
+  EXPECT_EQ(dropOf(row, DropSource::Gathering).value().chance, 2);
+  EXPECT_EQ(dropOf(row, DropSource::Pirate).value().chance, 3);
+  EXPECT_EQ(dropOf(shipped<Act_12184Cfg>(1), DropSource::Pirate).value().chance, 8000);
+  EXPECT_EQ(dropOf(shipped<Act_12184Cfg>(1), DropSource::Gathering), std::nullopt);
+}
+
+TEST(Drops, AStageDropsTheItemOfItsRow) {
+  const auto& table = shipped<Act_12014Cfg>();
+  EXPECT_EQ(dropped(dropOfStage(table, 50013), 9999, 0), (Bundle{{24000059, 1}}));
+  EXPECT_EQ(dropped(dropOfStage(table, 50055), 0, 0), (Bundle{{24000060, 1}}));
+  EXPECT_EQ(dropOfStage(table, 50014), std::nullopt);
+  EXPECT_EQ(dropOfStage(table, 24000070), std::nullopt);  // stands in the same column of an experience row
+}
+
+TEST(Lanterns, ADroppedLanternHasPointsAndAPoolForEachOutcome) {
+  const auto& festival = shipped<Act_12141Cfg>(1);
+  EXPECT_EQ(dropped(lanternDrop(festival, 2), 6999, 7000), (Bundle{{24700200, 1}}));
+  EXPECT_EQ(lanternDrop(festival, 3), std::nullopt);
+
+  const Lantern second = lanternOf(festival, 24700200).value();
+  EXPECT_EQ(second.points, 20);
+  EXPECT_EQ(itemChance(second.solved, 24000001), (Chance{9000, 10000}));
+  EXPECT_EQ(itemChance(second.failed, 24000001), (Chance{1000, 1000}));
+  EXPECT_EQ(lanternOf(festival, 24700199).value().solved, asPrizes({{24000001, 2, 1000}}));
+  EXPECT_FALSE(lanternOf(festival, 24000001));
+}
+
+}  // namespace
+}  // namespace korvath::rules
