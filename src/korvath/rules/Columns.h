@@ -44,6 +44,22 @@ std::vector<std::int64_t> numbersOf(const std::vector<T>& list) {
   return numbers;
 }
 
+/// The element at `place` of the list with that number; null if there is none.
+template <class T>
+const T* inNumberedList(const config::Family<std::vector<T>>& lists, std::int64_t number, std::int64_t place) {
+  const std::vector<T>* list = lists.find(number);
+  return list ? atPlace(*list, place) : nullptr;
+}
+
+/// The cell that goes, by number, with the first of `keys` that equals `key`; null if there is none.
+template <class Keys, class Cells>
+auto besideKey(const Keys& keys, const Cells& cells, std::int64_t key) -> decltype(numbered(cells, 0)) {
+  for (const std::int64_t number : numbersOf(keys)) {
+    if (*numbered(keys, number) == key) return numbered(cells, number);
+  }
+  return nullptr;
+}
+
 /// `make(number, cells...)` for every number that all the families and lists have, so none is read past its end.
 template <class Make, class First, class... Others>
 auto zip(Make make, const First& first, const Others&... others) {
