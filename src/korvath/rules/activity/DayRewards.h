@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "korvath/config/Rows.h"
+#include "korvath/rules/Columns.h"
+
+// What each day of a calendar or a sign-in grants. Days count from 1:
+//
+//   if (const auto reward = dayReward(row, day)) show(*reward);
+//
+// Where a table holds one day a row, pass the table in place of a row.
+
+namespace korvath::rules {
+
+/// The bundles of one day, one for each track of the calendar; empty on a day that it does not have.
+using DayRewards = std::vector<config::Bundle>;
+
+/// Takes each track's bundle for the day, which is null if it has none.
+template <class... Bundles>
+DayRewards onTracks(const Bundles*... bundles) {
+  return (bundles && ...) ? DayRewards{*bundles...} : DayRewards{};
+}
+
+// A bundle of its own for each day.
+
+inline DayRewards dayRewards(const config::Act_12048Cfg& row, std::int64_t day) {
+  return onTracks(numbered(row.qdreward, day));
+}
+
+inline DayRewards dayRewards(const config::Act_12129Cfg& row, std::int64_t day) {
+  return onTracks(besideKey(row.day_N(), row.award_N(), day));
+}
+
+inline DayRewards dayRewards(const config::Act_12150Cfg& row, std::int64_t day) {
+  return onTracks(numbered(row.qdreward_N(), day));
+}
+
+/// For being online, then for a recharge.
+template <OneOf<config::Act_12113Cfg, config::Act_12122Cfg> Row>
+DayRewards dayRewards(const Row& row, std::int64_t day) {
+  return onTracks(numbered(row.zxreward_N(), day), numbered(row.screward_N(), day));
+}
+
+inline DayRewards dayRewards(const config::Act_12173Cfg& row, std::int64_t day) {
+  return onTracks(numbered(row.day1_N(), day), numbered(row.day2_N(), day));
+}
+
+inline DayRewards dayRewards(const config::Table<config::Act_12045Cfg>& table, std::int64_t day) {
+  return table.contains(day) ? DayRewards{table.at(day).reward_1} : DayRewards{};
+}
+
+inline DayRewards dayRewards(const config::Table<config::XiaoMirewardCfg>& table, std::int64_t day) {
+  return table.contains(day) ? DayRewards{table.at(day).reward} : DayRewards{};
+}
+
+// The same bundle on every day.
+
+inline DayRewards onEveryDay(const config::Bundle& bundle, std::int64_t day) {
+  return day >= 1 ? DayRewards{bundle} : DayRewards{};
+}
+
+inline DayRewards dayRewards(const config::Act_12013Cfg& row, std::int64_t day) {
+  return onEveryDay(row.dayReward, day);
+}
+inline DayRewards dayRewards(const config::Act_12057Cfg& row, std::int64_t day) {
+  return onEveryDay(row.qdreward, day);
+}
+inline DayRewards dayRewards(const config::Act_12134Cfg& row, std::int64_t day) {
+  return onEveryDay(row.dayreward, day);
+}
+
+/// The day's bundle on one track, counted from 1; none for a day or a track that the calendar does not have.
+template <class Source>
+std::optional<config::Bundle> dayReward(const Source& source, std::int64_t day, std::int64_t track = 1) {
+  const DayRewards all = dayRewards(source, day);
+  const config::Bundle* chosen = atPlace(all, track);
+  return chosen ? std::optional{*chosen} : std::nullopt;
+}
+
+}  // namespace korvath::rules

@@ -1,0 +1,31 @@
+#include "korvath/rules/activity/Goals.h"
+
+#include <utility>
+
+namespace korvath::rules {
+
+GoalList goals(const config::Act_12107Cfg& row) {
+  GoalList all = goalList(row.condition_N(), row.reward_N());
+  all.push_back({6, row.condition_6, row.reward_6});
+  all.push_back({7, row.condition_7, row.reward_7});
+  all.push_back({8, row.condition_8, row.reward_8});
+  return inDisplayOrder(std::move(all), row.paixu);
+}
+
+GoalList goals(const config::Act_12047Cfg& row, std::int64_t group) {
+  const std::vector<std::int64_t>* amounts = row.aimnum_N().find(group);
+  if (amounts == nullptr) return {};
+  return goalList(*amounts, *row.reward_N().find(group), *row.style_N().find(group));
+}
+
+std::optional<std::int64_t> goalBuilding(const config::Act_12047Cfg& row, std::int64_t group, std::int64_t number) {
+  const std::int64_t* building = inNumberedList(row.duiyingID_N(), group, number);
+  return building ? std::optional{*building} : std::nullopt;
+}
+
+std::optional<JumpCode> goalScreen(const config::Act_12047Cfg& row, std::int64_t group, std::int64_t number) {
+  const std::string_view* code = inNumberedList(row.skip_N(), group, number);
+  return code ? splitJumpCode(*code) : std::nullopt;
+}
+
+}  // namespace korvath::rules

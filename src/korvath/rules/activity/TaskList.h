@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "korvath/config/rows/ActivityTasks.h"
+#include "korvath/rules/Columns.h"
+
+// The tasks that an activity picks from `Act_RenWuCfg`. ListedTasks.h says which tables have such lists.
+
+namespace korvath::rules {
+
+struct ListedTask {
+  std::int64_t number = 0;             ///< of its columns, or its place in a list from 1
+  std::int64_t id = 0;                 ///< a key of `Act_RenWuCfg`
+  config::Bundle reward;               ///< the activity's, which is granted in place of the task's own
+  std::optional<std::int64_t> target;  ///< the activity's, where it sets one in place of the task's own
+
+  bool operator==(const ListedTask&) const = default;
+};
+
+using TaskList = std::vector<ListedTask>;
+
+struct ActivityTaskId {
+  std::int64_t style = 0;
+  std::int64_t number = 0;  ///< within the style, from 1
+
+  bool operator==(const ActivityTaskId&) const = default;
+};
+
+/// 16001 is task 1 of style 16. None unless both parts are at least 1.
+std::optional<ActivityTaskId> splitActivityTaskId(std::int64_t id);
+
+/// The amount that finishes the task; none for an id without a row.
+std::optional<std::int64_t> taskTarget(const config::Table<config::Act_RenWuCfg>& definitions, const ListedTask& task);
+
+/// A task without a row is never done.
+bool isTaskDone(const config::Table<config::Act_RenWuCfg>& definitions, const ListedTask& task, std::int64_t progress);
+
+/// Pairs task ids with rewards by number; each may be a family or a list.
+template <class Ids, class Rewards>
+TaskList taskList(const Ids& ids, const Rewards& rewards) {
+  const auto task = [](std::int64_t number, std::int64_t id, const config::Bundle& reward) {
+    return ListedTask{number, id, reward, std::nullopt};
+  };
+  return zip(task, ids, rewards);
+}
+
+/// The same, with a target for each task.
+TaskList taskList(const std::vector<std::int64_t>& ids, const std::vector<config::Bundle>& rewards,
+                  const std::vector<std::int64_t>& targets);
+
+/// The same, where each numbered column wraps its id or reward in a list of one. An empty list is no task.
+TaskList taskListOfWrapped(const config::Family<std::vector<std::int64_t>>& ids,
+                           const config::Family<std::vector<config::Bundle>>& rewards);
+
+}  // namespace korvath::rules

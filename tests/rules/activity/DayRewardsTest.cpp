@@ -1,0 +1,53 @@
+#include "korvath/rules/activity/DayRewards.h"
+
+#include <gmock/gmock.h>
+
+#include "korvath/rules/activity/ReturningPlayers.h"
+#include "support/ShippedTables.h"
+
+namespace korvath::rules {
+namespace {
+
+using namespace config;
+
+template <class Source>
+void expectCalendar(const Source& source, std::int64_t lastDay, std::int64_t tracks, ItemPair lastEndsWith) {
+  SCOPED_TRACE(lastEndsWith.id);
+  EXPECT_EQ(dayReward(source, lastDay, tracks).value().back(), lastEndsWith);
+  EXPECT_TRUE(dayReward(source, 1));
+  EXPECT_FALSE(dayReward(source, 0));
+  EXPECT_FALSE(dayReward(source, lastDay + 1));
+  EXPECT_FALSE(dayReward(source, 1, tracks + 1));
+}
+
+TEST(DayRewards, EveryLayoutRunsFromDayOneToItsLast) {
+  expectCalendar(shipped<Act_12045Cfg>(), 14, 1, {24000001, 5});
+  expectCalendar(shipped<XiaoMirewardCfg>(), 7, 1, {24000001, 8});
+  expectCalendar(shipped<Act_12048Cfg>(1), 3, 1, {20000001, 15});
+  expectCalendar(shipped<Act_12129Cfg>(3), 7, 1, {24700163, 4});
+  expectCalendar(shipped<Act_12150Cfg>(1), 7, 1, {24000002, 7});
+  expectCalendar(shipped<Act_12122Cfg>(1), 7, 2, {14050001, 10});
+  expectCalendar(shipped<Act_12173Cfg>(1), 7, 2, {22000017, 1});
+}
+
+TEST(DayRewards, ASingleBundleServesEveryDay) {
+  const auto& signIn = shipped<Act_12057Cfg>(1);
+  EXPECT_EQ(dayReward(signIn, 40), (Bundle{{20000001, 30}, {24000001, 10}, {24000003, 3}}));
+  EXPECT_FALSE(dayReward(signIn, 0));
+}
+
+TEST(ReturningPlayers, TakeThePlanOfTheLongestAbsenceReached) {
+  const auto& plans = shipped<Act_12129Cfg>();
+  const struct {
+    std::int64_t type;
+    std::int64_t daysAway;
+    std::int64_t key;  // 0 for no plan
+  } cases[] = {{1, 5, 4}, {1, 8, 5}, {1, 15, 6}, {1, 40, 7}, {0, 14, 1}, {0, 31, 3}, {0, -1, 0}, {2, 8, 0}};
+  for (const auto& [type, daysAway, key] : cases) {
+    EXPECT_EQ(returningPlayerPlan(plans, type, daysAway), plans.find(key)) << type << ", " << daysAway;
+  }
+  EXPECT_EQ(returningPlayerPlan(shipped<Act_12130Cfg>(), 1, 7), &shipped<Act_12130Cfg>(2));
+}
+
+}  // namespace
+}  // namespace korvath::rules
