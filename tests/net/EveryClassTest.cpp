@@ -95,7 +95,13 @@ TEST(EveryClass, TheCatalogueIsTheOneThatTheServersSpeak) {
             (std::vector{4540, 669, 163, 243, 620}));
 
   std::set<int> groups;
-  for (const MessageType* type : MessageType::all()) groups.insert(type->opcode / 100);
+  int entries = 0;
+  for (int opcode = 0; opcode <= 65535; ++opcode) {
+    if (!ProtoFactory::find(opcode)) continue;
+    groups.insert(opcode / 100);
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1793);
   EXPECT_EQ(groups.size(), 56U);
 }
 

@@ -148,17 +148,35 @@ CppFile dispatchTable(const Catalogue& catalogue) {
   out.includes({included("MessageType.h")});
   out.openNamespace(kNamespace);
   out.blank();
-  std::map<std::int64_t, std::string> entries;
+  struct Run {
+    std::string array;
+    std::size_t first;
+    std::size_t count;
+    std::string firstName;
+  };
+  std::map<std::int64_t, Run> byOpcode;
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
-    out.line("extern const MessageType ", typeArrayName(*file), "[", std::to_string(file->declarations.size()), "];");
+    const std::string array = typeArrayName(*file);
+    out.line("extern const MessageType ", array, "[", std::to_string(file->declarations.size()), "];");
     std::size_t index = 0;
-    for (const Declaration& message : file->declarations) {
-      entries[message.opcode] = "&" + typeArrayName(*file) + "[" + std::to_string(index++) + "],  // " + message.name;
+    for (const Declaration& message : file->declarations) byOpcode[message.opcode] = {array, index++, 1, message.name};
+  }
+
+  std::vector<Run> runs;
+  for (const auto& [opcode, one] : byOpcode) {
+    if (!runs.empty() && runs.back().array == one.array && runs.back().first + runs.back().count == one.first) {
+      ++runs.back().count;
+    } else {
+      runs.push_back(one);
     }
   }
-  out.line("\nstd::span<const MessageType* const> MessageType::all() {");
-  out.line("  static constexpr const MessageType* kByOpcode[] = {");
-  for (const auto& entry : entries) out.line("      ", entry.second);
+
+  out.line("\nstd::span<const MessageType::Run> MessageType::all() {");
+  out.line("  static constexpr Run kByOpcode[] = {");
+  for (const Run& run : runs) {
+    out.line("      {&", run.array, "[", std::to_string(run.first), "], ", std::to_string(run.count), "},  // from ",
+             run.firstName);
+  }
   out.line("  };\n  return kByOpcode;\n}");
   out.closeNamespace();
   return out;

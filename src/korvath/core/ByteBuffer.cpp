@@ -10,32 +10,29 @@ namespace {
 using Length = std::uint32_t;
 
 constexpr std::size_t kFirstCapacity = 256;
+constexpr std::size_t kShort = 32;
 
-[[noreturn]] void throwTooLong(std::size_t length) {
+Length checkedLength(std::size_t length) {
+  if (length <= std::numeric_limits<Length>::max()) return static_cast<Length>(length);
   throw WireError{"a string or list of length " + std::to_string(length) + " is too long for its UInt32 length"};
 }
 
-Length checkedLength(std::size_t length) {
-  if (length > std::numeric_limits<Length>::max()) throwTooLong(length);
-  return static_cast<Length>(length);
-}
-
-/// Most strings are a name or empty, and calling `memcpy` would cost more than the copy: two overlapping moves do it.
-[[gnu::always_inline]] inline void copyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
+/// Copies at most `kShort` bytes by two moves that may overlap.
+[[gnu::always_inline]] inline void copyShort(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
   const auto copyBothEnds = [&](std::size_t width) {
     std::memcpy(to, from, width);
     std::memcpy(to + size - width, from + size - width, width);
   };
-  if (size < 4) {
-    for (std::size_t at = 0; at < size; ++at) to[at] = from[at];
-  } else if (size <= 8) {
-    copyBothEnds(4);
-  } else if (size <= 16) {
-    copyBothEnds(8);
-  } else if (size <= 32) {
+  if (size >= 16) {
     copyBothEnds(16);
-  } else {
-    std::memcpy(to, from, size);
+  } else if (size >= 8) {
+    copyBothEnds(8);
+  } else if (size >= 4) {
+    copyBothEnds(4);
+  } else if (size >= 2) {
+    copyBothEnds(2);
+  } else if (size == 1) {
+    copyBothEnds(1);
   }
 }
 
@@ -56,7 +53,8 @@ void ByteBuffer::swap(ByteBuffer& other) noexcept {
   std::swap(limit_, other.limit_);
 }
 
-std::uint8_t* ByteBuffer::grow(std::size_t size) {
+std::uint8_t* ByteBuffer::grow(std::uint8_t* end, std::size_t size) {
+  end_ = end;
   const std::size_t written = bytes().size();
   const std::size_t unread = remaining();
   storage_.resize(std::max({written + size, 2 * storage_.size(), kFirstCapacity}));
@@ -71,15 +69,23 @@ void ByteBuffer::throwCut(std::uint64_t needed) const {
                   std::to_string(needed) + " bytes needed, " + std::to_string(remaining()) + " left"};
 }
 
+void ByteBuffer::writeBytes(std::size_t count, const void* bytes, std::size_t size) {
+  writeNumber(checkedLength(count));
+  if (room() < size) grow(end_, size);
+  if (size != 0) std::memcpy(end_, bytes, size);
+  end_ += size;
+}
+
+/// Most strings are a name or empty, and take a path that calls nothing: the calls would cost more than the copy.
 template <class Number>
 void ByteBuffer::writeArray(const Number* elements, std::size_t count) {
-  const Length length = checkedLength(count);
   const std::size_t size = count * sizeof(Number);
-  const std::size_t total = sizeof length + size;
-  std::uint8_t* const at = static_cast<std::size_t>(limit_ - end_) < total ? grow(total) : end_;
-  end_ = at + total;
+  if (size > kShort || room() < sizeof(Length) + kShort) return writeBytes(count, elements, size);
+
+  const auto length = static_cast<Length>(count);
+  std::uint8_t* const at = std::exchange(end_, end_ + sizeof length + size);
   std::memcpy(at, &length, sizeof length);
-  copyBytes(at + sizeof length, reinterpret_cast<const std::uint8_t*>(elements), size);
+  copyShort(at + sizeof length, reinterpret_cast<const std::uint8_t*>(elements), size);
 }
 
 template <class Number>
@@ -88,7 +94,7 @@ std::vector<Number> ByteBuffer::readNumbers() {
   require(count * sizeof(Number));
   std::vector<Number> values(static_cast<std::size_t>(count));
   const std::size_t size = values.size() * sizeof(Number);
-  copyBytes(reinterpret_cast<std::uint8_t*>(values.data()), read_, size);
+  if (size != 0) std::memcpy(values.data(), read_, size);
   read_ += size;
   return values;
 }

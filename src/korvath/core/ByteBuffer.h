@@ -87,14 +87,17 @@ class ByteBuffer {
   std::vector<std::string> readStrList();
 
  private:
+  /// Both paths overwrite `end_` without reading it again, so a run of fields keeps it in a register and stores it
+  /// once.
   template <class Number>
   [[gnu::always_inline]] void writeNumber(Number value) {
     std::uint8_t* at = end_;
     if (!fits<Number>(at, limit_)) [[unlikely]] {
-      at = grow(sizeof value);
+      end_ = nullptr;
+      at = grow(at, sizeof value);
     }
     std::memcpy(at, &value, sizeof value);
-    end_ = at + sizeof value;  // last, or the next field would have to load it again: the copy might alias it
+    end_ = at + sizeof value;
   }
 
   template <class Number>
@@ -115,17 +118,20 @@ class ByteBuffer {
     return reinterpret_cast<std::uintptr_t>(at) + sizeof(Number) <= reinterpret_cast<std::uintptr_t>(end);
   }
 
+  std::size_t room() const { return static_cast<std::size_t>(limit_ - end_); }
+
   void require(std::uint64_t size) const {
     if (remaining() < size) throwCut(size);
   }
 
+  [[gnu::noinline]] void writeBytes(std::size_t count, const void* bytes, std::size_t size);
   template <class Number>
   void writeArray(const Number* elements, std::size_t count);
   template <class Number>
   std::vector<Number> readNumbers();
 
-  /// Makes room for `size` more bytes, and gives their place.
-  [[gnu::cold]] std::uint8_t* grow(std::size_t size);
+  /// Puts `end_` back at `end`, makes room for `size` more bytes, and gives their place.
+  [[gnu::cold]] std::uint8_t* grow(std::uint8_t* end, std::size_t size);
   [[noreturn]] void throwCut(std::uint64_t needed) const;
   void swap(ByteBuffer& other) noexcept;
 

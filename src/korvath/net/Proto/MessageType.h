@@ -33,8 +33,9 @@ struct MessageType {
     return type;
   }
 
-  /// The type of every message, by ascending opcode.
-  static std::span<const MessageType* const> all();
+  /// The types of all messages by ascending opcode, in runs that lie side by side in memory. No run is empty.
+  using Run = std::span<const MessageType>;
+  static std::span<const Run> all();
 };
 
 }  // namespace korvath::net

@@ -13,10 +13,13 @@ Message ProtoFactory::Entry::operator()(ByteBuffer& bytebuffer) const {
 }
 
 ProtoFactory::Entry ProtoFactory::find(std::int64_t opcode) {
-  const auto types = MessageType::all();
-  const auto found =
-      std::partition_point(types.begin(), types.end(), [&](const MessageType* type) { return type->opcode < opcode; });
-  return Entry{found != types.end() && (*found)->opcode == opcode ? *found : nullptr};
+  const auto isBefore = [opcode](const MessageType& type) { return type.opcode < opcode; };
+  const auto runs = MessageType::all();
+  const auto run =
+      std::partition_point(runs.begin(), runs.end(), [&](MessageType::Run each) { return isBefore(each.back()); });
+  if (run == runs.end()) return nullptr;
+  const MessageType& type = *std::partition_point(run->begin(), run->end(), isBefore);
+  return Entry{type.opcode == opcode ? &type : nullptr};
 }
 
 }  // namespace korvath::net
