@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "korvath/config/rows/Campaign.h"
 #include "korvath/config/rows/Chat.h"
 #include "support/ShippedTables.h"
 #include "support/TablesFrom.h"
@@ -41,6 +42,14 @@ TEST(Texts, AnUnknownIdOrKeyHasNoText) {
   EXPECT_EQ(texts.server(1001), std::nullopt);
   EXPECT_EQ(texts.string("update_tips31"), std::nullopt);
   for (const char* digits : {"", "1001x", " 1001", "18446744073709552617"}) EXPECT_EQ(texts.ui(digits), std::nullopt);
+}
+
+TEST(Texts, AChaptersDropsTakeTheirLabelsFromOneTwin) {
+  const Locale locale{.ABROAD = true, .LANGUAGE = Language::English};
+  const Texts texts{shippedTables(), locale};
+  const auto& chapter = shipped<config::ZhangJieCfg>(1);
+  EXPECT_THAT(texts.of(chapter.zhangjiejiangli, &config::DropLabel::label, chapter.zhangjiejiangli_hw),
+              ElementsAre("EXP", "Skill Book"));
 }
 
 /// English texts for two twins, and a third twin that has none.
