@@ -39,5 +39,12 @@ TEST(CardSets, SmallSetsCompleteOnTheirOwn) {
               ElementsAre(isSet(CardSet::kFull), isSet(1), isSet(2), isSet(3)));
 }
 
+TEST(CardSets, SendingAndAcceptingEachHaveALimit) {
+  Act_12193Cfg row = shipped<Act_12193Cfg>(1);
+  row.acceptNum = 2;
+  EXPECT_EQ(cardsLeftToSend(row, 3), 2);
+  EXPECT_EQ(cardsLeftToAccept(row, 3), 0);
+}
+
 }  // namespace
 }  // namespace korvath::rules

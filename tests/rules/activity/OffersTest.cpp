@@ -100,6 +100,14 @@ TEST(Offers, APurchaseNeedsItsHourAndRoomUnderBothLimits) {
   EXPECT_FALSE(canBuy(offerAt<Act_12099Cfg>(1), {.purchases = kNoLimit}));
 }
 
+TEST(Offers, AShopSellsTheRowsOfItsTierWhoseHourHasCome) {
+  const auto& shop = shipped<Act_12074Cfg>();
+  EXPECT_THAT(keysOf(rowsOnSale(shop, 2, 11)), testing::ElementsAre(209, 210, 211, 212, 213, 214, 215, 216));
+  EXPECT_EQ(rowsOnSale(shop, 2, 12).size(), 16U);
+  EXPECT_EQ(rowsOnSale(shop, 2, 18).size(), 24U);
+  EXPECT_TRUE(rowsOnSale(shop, 3, 18).empty());
+}
+
 TEST(Offers, SomeCountsOutliveAReset) {
   EXPECT_FALSE(offerAt<Act_12004Cfg>(7).resets);
   EXPECT_FALSE(offerAt<Act_12153Cfg>(7).resets);
@@ -150,7 +158,9 @@ TEST(Offers, AnOddRowSellsNothingForFree) {
     goods.saleoff = shares;
     EXPECT_FALSE(canBuy(offerOf(goods), {.purchases = 2}));
   }
-  EXPECT_FALSE(canBuy({.prices = {inGold(-1)}}, {}));
+  EXPECT_FALSE(canBuy(offerOf(Act_12099Cfg{.cost = 0}), {}));
+  EXPECT_FALSE(canBuy(findOffer(Act_12131Cfg{.price_1 = 0.004}, 1).value(), {}));
+  EXPECT_FALSE(canBuy({.prices = {inGold(-1)}, .mayBeFree = true}, {}));
   EXPECT_THROW(inMoney(1e18), std::overflow_error);
 }
 

@@ -34,6 +34,11 @@ TEST(Quiz, AWindowEndsBeforeItsClosingMinute) {
   for (const std::int64_t time : {959, 1075, 2100}) EXPECT_FALSE(isInWindow(timing().hbtime, time)) << time;
 }
 
+TEST(Quiz, TheFirstRightAnswerHasALineOfItsOwn) {
+  EXPECT_EQ(answerLine(timing(), QuizAnswer::First), 18);
+  EXPECT_EQ(answerLine(timing(), QuizAnswer::Later), 19);
+}
+
 TEST(Quiz, PrizesGoByLevel) {
   const auto& prizes = shipped<qiangdajiangliCfg>();
   EXPECT_EQ(quizPrize(prizes, 39, QuizAnswer::First), (ItemPair{25000300, 1}));

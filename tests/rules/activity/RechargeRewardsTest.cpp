@@ -39,5 +39,10 @@ TEST(RechargeRewards, EnvelopesCountFullStepsUpToTheCap) {
   EXPECT_EQ(envelopeSteps(row, 1000), std::nullopt);
 }
 
+TEST(RechargeRewards, TenPlayersShareAnEnvelope) {
+  EXPECT_EQ(envelopeSharesLeft(shipped<Act_12136Cfg>(1), 9), 1);
+  EXPECT_EQ(envelopeSharesLeft(shipped<Act_12136Cfg>(1), 11), 0);
+}
+
 }  // namespace
 }  // namespace korvath::rules

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "korvath/rules/Columns.h"
-
 namespace korvath::rules {
 namespace {
 

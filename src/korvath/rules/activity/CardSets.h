@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "korvath/config/rows/ActivityCards.h"
+#include "korvath/rules/Columns.h"
+#include "korvath/rules/Limits.h"
 
 // The sets of the card collections:
 //
@@ -30,5 +33,17 @@ std::vector<CardSet> cardSets(const config::Act_12193Cfg& row);
 /// The sets of which at least one of every card is held. A card counts for all its sets; a set of no cards is never
 /// complete.
 std::vector<CardSet> completed(std::vector<CardSet> sets, const config::Bundle& held);
+
+/// How many more cards a player may send to others; none for a negative number `sent`.
+template <OneOf<config::Act_12169Cfg, config::Act_12193Cfg> Row>
+std::optional<std::int64_t> cardsLeftToSend(const Row& row, std::int64_t sent) {
+  return leftOfLimit(row.sendNum, sent);
+}
+
+/// Likewise, how many more a player may accept.
+template <OneOf<config::Act_12169Cfg, config::Act_12193Cfg> Row>
+std::optional<std::int64_t> cardsLeftToAccept(const Row& row, std::int64_t accepted) {
+  return leftOfLimit(row.acceptNum, accepted);
+}
 
 }  // namespace korvath::rules

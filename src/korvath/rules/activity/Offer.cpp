@@ -9,7 +9,8 @@ namespace korvath::rules {
 std::optional<Price> purchasePrice(const Offer& offer, std::int64_t nth) {
   if (nth < 1 || nth > offer.limit) return std::nullopt;
   const Price* price = atPlace(offer.prices, offer.prices.size() == 1 ? 1 : nth);
-  return price && price->amount >= 0 ? std::optional{*price} : std::nullopt;
+  const std::int64_t lowest = offer.mayBeFree ? 0 : 1;
+  return price && price->amount >= lowest ? std::optional{*price} : std::nullopt;
 }
 
 std::optional<std::int64_t> purchasesLeft(const Offer& offer, const Buyer& buyer) {

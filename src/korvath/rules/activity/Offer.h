@@ -26,6 +26,7 @@ struct Offer {
   bool resets = false;                  ///< whether the counts start again when the activity resets
   std::int64_t vipLevel = 0;            ///< the lowest that may buy
   config::HourWindow hours = kAllDay;   ///< on sale from the start hour until the end hour begins
+  bool mayBeFree = false;               ///< whether a price of 0 is meant; elsewhere it is a fault of the row
 
   bool operator==(const Offer&) const = default;
 };

@@ -156,7 +156,11 @@ Offer offerOf(const LibaorewardCfg& pack) {
 
 Offers offers(const Act_12049Cfg& row) {
   const auto offer = [](std::int64_t number, const DumplingPack& pack) {
-    return Offer{.number = number, .goods = {{pack.id, pack.count}}, .prices = {inGold(pack.price)}, .limit = 1};
+    return Offer{.number = number,
+                 .goods = {{pack.id, pack.count}},
+                 .prices = {inGold(pack.price)},
+                 .limit = 1,
+                 .mayBeFree = true};
   };
   return zip(offer, row.xglibao);
 }

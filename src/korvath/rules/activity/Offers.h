@@ -5,6 +5,7 @@
 
 #include "korvath/config/Rows.h"
 #include "korvath/rules/activity/Offer.h"
+#include "korvath/rules/activity/Tiers.h"
 
 // What every activity sells:
 //
@@ -50,9 +51,17 @@ auto offers(const Row& row) -> decltype(Offers{offerOf(row)}) {
   return {offerOf(row)};
 }
 
+/// The rows of a shop that its tier sells at an hour of the day, in the order of `rowsOfTier`.
+template <class Row>
+Rows<Row> rowsOnSale(const config::Table<Row>& shop, std::int64_t tier, std::int64_t hour) {
+  Rows<Row> rows = rowsOfTier(shop, tier);
+  std::erase_if(rows, [&](const Row* row) { return !isOnSaleAt(offerOf(*row), hour); });
+  return rows;
+}
+
 // One offer a number.
 
-/// Each pack is bought once.
+/// Each pack is bought once, and may be free.
 Offers offers(const config::Act_12049Cfg& row);
 
 /// A weekly card gives its gold at once, and then its `weeklyCardReward` day by day.

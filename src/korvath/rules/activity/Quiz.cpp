@@ -40,6 +40,10 @@ std::vector<ChatPost> questionReminders(const config::qiangdaqitaCfg& timing, st
   return posts;
 }
 
+std::int64_t answerLine(const config::qiangdaqitaCfg& timing, QuizAnswer answer) {
+  return answer == QuizAnswer::First ? timing.first : timing.other;
+}
+
 std::optional<config::ItemPair> quizPrize(const config::Table<config::qiangdajiangliCfg>& prizes,
                                           std::int64_t playerLevel, QuizAnswer answer) {
   const config::qiangdajiangliCfg* prize = prizes.find(playerLevel);

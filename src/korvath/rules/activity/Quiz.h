@@ -34,6 +34,9 @@ std::optional<std::int64_t> questionTime(const config::qiangdaqitaCfg& timing, s
 /// The lines that are posted for as long as nobody has answered that question rightly.
 std::vector<ChatPost> questionReminders(const config::qiangdaqitaCfg& timing, std::int64_t question);
 
+/// The id of the line that is posted for a right answer.
+std::int64_t answerLine(const config::qiangdaqitaCfg& timing, QuizAnswer answer);
+
 /// What a right answer wins; none for a level without a row.
 std::optional<config::ItemPair> quizPrize(const config::Table<config::qiangdajiangliCfg>& prizes,
                                           std::int64_t playerLevel, QuizAnswer answer);

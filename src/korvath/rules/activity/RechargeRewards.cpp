@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korvath/rules/Limits.h"
 #include "korvath/rules/Select.h"
 
 namespace korvath::rules {
@@ -23,6 +24,10 @@ std::optional<std::int64_t> envelopeSteps(const Act_12136Cfg& row, std::int64_t 
   const std::int64_t counted = std::min(goldRecharged, row.maxchong);
   if (counted < 0 || row.perchong < 1) return std::nullopt;
   return counted / row.perchong;
+}
+
+std::optional<std::int64_t> envelopeSharesLeft(const Act_12136Cfg& row, std::int64_t taken) {
+  return leftOfLimit(row.renshu, taken);
 }
 
 }  // namespace korvath::rules

@@ -21,4 +21,7 @@ std::optional<config::Bundle> weeklyCardReward(const config::Act_12101Cfg& row, 
 /// or a step that is not positive.
 std::optional<std::int64_t> envelopeSteps(const config::Act_12136Cfg& row, std::int64_t goldRecharged);
 
+/// How many more players may take a share of one envelope; none for a negative number `taken`.
+std::optional<std::int64_t> envelopeSharesLeft(const config::Act_12136Cfg& row, std::int64_t taken);
+
 }  // namespace korvath::rules
