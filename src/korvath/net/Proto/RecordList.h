@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "korvath/core/ByteBuffer.h"
@@ -30,7 +31,15 @@ void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   std::size_t count = bytebuffer.readUInt16();
   records.clear();
   records.reserve(std::min({count, kMostReserved, bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record)}));
-  for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
+  for (; count != 0; --count) {
+    if constexpr (std::is_trivially_copyable_v<Record>) {
+      Record record;  // stays in registers, so its fields are stored once and not zeroed first
+      record.decode(bytebuffer);
+      records.push_back(record);
+    } else {
+      records.emplace_back().decode(bytebuffer);
+    }
+  }
 }
 
 }  // namespace korvath::net
