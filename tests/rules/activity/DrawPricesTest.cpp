@@ -33,7 +33,9 @@ TEST(DrawPrices, TheRowsOwnPriceComesBeforeTheCatalogues) {
       {"the catalogue's", prices<Act_12072Cfg>(one, 1), {5, 45}},
       {"the catalogue's, for all pools", prices<Act_12055Cfg>(one, 1, 5), {5, 45}},
       {"the catalogue's, by pool", prices<Act_12018Cfg>(two, 1, 2), {6, 54}},
-      {"past the catalogue's shorter list", prices<Act_12018Cfg>(two, 1, 3), {}},
+      {"past the catalogue's shorter list", prices<Act_12018Cfg>(two, 1, 3), {7, 0}},
+      {"a list of one beside a longer one", prices<Act_12018Cfg>({.onecost = {5}, .tencost = {45, 54}}, 1, 2), {0, 54}},
+      {"single draws only", prices<Act_12072Cfg>({.onecost = {5}}, 1), {5, 0}},
       {"no such pool", prices<Act_12055Cfg>(one, 1, 6), {}},
   };
   for (const auto& each : cases) EXPECT_EQ(each.actual, each.expected) << each.what;
@@ -43,6 +45,7 @@ TEST(DrawPrices, NothingIsFreeOrSoldInOtherNumbers) {
   const ActivityCommonCfg unpriced;
   Act_12005Cfg row = shipped<Act_12005Cfg>(1);
   for (const std::int64_t draws : {-1, 0, 2, 11}) EXPECT_EQ(drawPrice(unpriced, row, draws), std::nullopt) << draws;
+  EXPECT_EQ(priceOfDraws(drawPrices(row), 1, 0), std::nullopt);
   row.tencost = 0;
   EXPECT_EQ(drawPrice(unpriced, row, 10), std::nullopt);
   EXPECT_EQ(drawPrice(unpriced, shipped<Act_12072Cfg>(1), 1), std::nullopt);

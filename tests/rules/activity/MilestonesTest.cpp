@@ -55,7 +55,7 @@ TEST(Milestones, EachIsJudgedByItsOwnThreshold) {
   EXPECT_THAT(numbersReached(ladder, 199), ElementsAre(1, 3, 4, 5));
   EXPECT_THAT(numbersReached(ladder, 200), ElementsAre(1, 3, 4, 5, 6));
   EXPECT_THAT(numbersReached(ladder, -1), ElementsAre());
-  EXPECT_EQ(reached(milestones(shipped<Act_12050Cfg>(1)), 360).size(), 2U);  // the dragon boat's level
+  EXPECT_THAT(numbersReached(milestones(shipped<Act_12063Cfg>(11)), 4'294'967'296), ElementsAre(1, 2, 3, 4));
 }
 
 TEST(Milestones, AnEmptyStepIsNeverReachedButAFreeOneIs) {

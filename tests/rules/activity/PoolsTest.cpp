@@ -91,10 +91,11 @@ TEST(EliminationBoard, GreenAndBlueProgressIsRewardedAtItsTarget) {
   EXPECT_THAT(progressPool(board, 3, 50), IsEmpty());
 }
 
-TEST(MultiplierDraw, EachTurnHasItsPriceAndPool) {
+TEST(MultiplierDraw, EachTurnHasItsConditionPriceAndPool) {
   Act_12159Cfg row = shipped<Act_12159Cfg>(1);
   const MultiplierTurn first = multiplierTurn(row, 1).value();
   EXPECT_EQ(first.price, 48);
+  EXPECT_EQ(multiplierTurn(row, 4).value().condition, (MultiplierTurnCondition{2, 1}));
   for (const std::int64_t roll : {0, 9999}) EXPECT_EQ(pick(first.pool, roll), (WeightedMultiplier{20000, 10000, 5}));
   EXPECT_EQ(pick(multiplierTurn(row, 5).value().pool, 9999), (WeightedMultiplier{13000, 500, 3}));
 

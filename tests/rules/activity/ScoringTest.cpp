@@ -19,6 +19,11 @@ TEST(Scoring, BoatTasksCountByKindWithinTheirTier) {
   EXPECT_EQ(boatPoints(tasks, 0, some), 0);
 }
 
+TEST(Scoring, TheBoatRisesALevelAtEachThreshold) {
+  const std::pair<std::int64_t, std::int64_t> cases[] = {{-1, 0}, {99, 0}, {100, 1}, {360, 2}, {3649, 9}, {99'999, 10}};
+  for (const auto& [points, level] : cases) EXPECT_EQ(boatLevel(shipped<Act_12050Cfg>(1), points), level) << points;
+}
+
 TEST(Scoring, OnlyFullStepsOfAnAmountCount) {
   const auto& race = shipped<Act_12154Cfg>(1);
   const struct {

@@ -1,9 +1,12 @@
 #include "korvath/rules/activity/DrawPrices.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace korvath::rules {
 
 std::optional<std::int64_t> priceOfDraws(const DrawPrices& prices, std::int64_t draws, std::int64_t pool) {
-  const config::PricePair* pair = prices.size() == 1 ? &prices.front() : atPlace(prices, pool);
+  const config::PricePair* pair = atPlace(prices, prices.size() == 1 && pool > 1 ? 1 : pool);
   if (pair == nullptr || (draws != 1 && draws != 10)) return std::nullopt;
   const std::int64_t gold = draws == 1 ? pair->one : pair->ten;
   return gold > 0 ? std::optional{gold} : std::nullopt;
@@ -14,8 +17,10 @@ DrawPrices asDrawPrices(const config::Family<config::PricePair>& columns) {
 }
 
 DrawPrices drawPrices(const config::ActivityCommonCfg& activity) {
-  const auto pair = [](std::int64_t, std::int64_t one, std::int64_t ten) { return config::PricePair{one, ten}; };
-  return zip(pair, activity.onecost, activity.tencost);
+  DrawPrices prices(std::max(activity.onecost.size(), activity.tencost.size()));
+  for (std::size_t i = 0; i < activity.onecost.size(); ++i) prices[i].one = activity.onecost[i];
+  for (std::size_t i = 0; i < activity.tencost.size(); ++i) prices[i].ten = activity.tencost[i];
+  return prices;
 }
 
 }  // namespace korvath::rules

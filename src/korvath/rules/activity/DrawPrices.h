@@ -21,6 +21,7 @@ std::optional<std::int64_t> priceOfDraws(const DrawPrices& prices, std::int64_t 
 
 DrawPrices asDrawPrices(const config::Family<config::PricePair>& columns);
 
+/// Where one of the two lists is the shorter, the prices that it lacks are 0: those draws are not for sale.
 DrawPrices drawPrices(const config::ActivityCommonCfg& activity);
 
 template <
@@ -52,6 +53,7 @@ inline DrawPrices drawPrices(const config::Act_12032Cfg& row) { return asDrawPri
 
 /// Gold for 1 or 10 draws from a pool, counted from 1: the row's own price if its table has one, else that of the
 /// activity's catalogue row. None where such a draw is not for sale.
+/// The prices of `Act_12031_SpecialCfg` stand in its main table: pass that row's `drawPrices` to `priceOfDraws`.
 template <class Row>
 std::optional<std::int64_t> drawPrice(const config::ActivityCommonCfg& activity, const Row& row, std::int64_t draws,
                                       std::int64_t pool = 1) {

@@ -9,6 +9,7 @@
 namespace korvath::rules {
 
 struct MultiplierTurn {
+  config::MultiplierTurnCondition condition;     ///< which the server judges
   std::int64_t price = 0;                        ///< in gold
   std::vector<config::WeightedMultiplier> pool;  ///< for `pick` and `chanceOf`
 };
@@ -18,7 +19,7 @@ inline std::optional<MultiplierTurn> multiplierTurn(const config::Act_12159Cfg& 
   const std::int64_t* price = row.cost_N().find(turn);
   const auto* pool = row.reward_N().find(turn);
   if (price == nullptr || pool == nullptr || *price <= 0) return std::nullopt;
-  return MultiplierTurn{*price, *pool};
+  return MultiplierTurn{*row.conditong_N().find(turn), *price, *pool};
 }
 
 }  // namespace korvath::rules

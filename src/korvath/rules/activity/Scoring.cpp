@@ -1,6 +1,7 @@
 #include "korvath/rules/activity/Scoring.h"
 
 #include "korvath/rules/Arithmetic.h"
+#include "korvath/rules/activity/Milestones.h"
 #include "korvath/rules/activity/Tiers.h"
 
 namespace korvath::rules {
@@ -26,6 +27,10 @@ std::int64_t boatPoints(const config::Table<Act_12050_RenWuCfg>& tasks, std::int
   std::int64_t points = 0;
   for (const Act_12050_RenWuCfg* task : boatTasksDone(tasks, tier, amounts)) points = checkedAdd(points, task->jifen);
   return points;
+}
+
+std::int64_t boatLevel(const config::Act_12050Cfg& boat, std::int64_t points) {
+  return std::ssize(reached(milestones(boat), points));
 }
 
 std::optional<std::int64_t> amountPoints(const config::Act_12154Cfg& race, std::int64_t rule, std::int64_t amount) {

@@ -19,6 +19,9 @@ Rows<config::Act_12050_RenWuCfg> boatTasksDone(const config::Table<config::Act_1
 std::int64_t boatPoints(const config::Table<config::Act_12050_RenWuCfg>& tasks, std::int64_t tier,
                         const AmountsByKind& amounts);
 
+/// The number of boat levels that the points have reached: 0 below the first.
+std::int64_t boatLevel(const config::Act_12050Cfg& boat, std::int64_t points);
+
 /// The points under one of the rules 1 to 6, which pay for every full step of an amount. Given the total so far, a part
 /// of a step carries over. None for another rule or a negative amount.
 std::optional<std::int64_t> amountPoints(const config::Act_12154Cfg& race, std::int64_t rule, std::int64_t amount);
