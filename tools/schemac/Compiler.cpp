@@ -15,6 +15,7 @@ namespace schemac {
 Result compile(const std::vector<Source>& sources) {
   Diagnostics diagnostics;
   std::vector<SchemaFile> files;
+  files.reserve(sources.size());
   for (const Source& source : sources) files.push_back(parse(source.path, source.text, diagnostics));
   const Catalogue catalogue{std::move(files)};
   check(catalogue, diagnostics);
