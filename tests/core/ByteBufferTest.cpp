@@ -51,6 +51,17 @@ TEST(ByteBuffer, StringsAndListsCarryTheirLength) {
   EXPECT_EQ(buffer.remaining(), 0U);
 }
 
+// The lengths cross each width of the short copy, and the points where the buffer grows.
+TEST(ByteBuffer, AStringOfAnyLengthSurvivesEvenIfItLiesInTheBuffer) {
+  for (std::string text; text.size() < 300; text += static_cast<char>(text.size() + 1)) {
+    ByteBuffer buffer;
+    buffer.writeString(text);
+    buffer.writeString({reinterpret_cast<const char*>(buffer.bytes().data()) + 4, text.size()});
+    ASSERT_EQ(buffer.readString(), text);
+    ASSERT_EQ(buffer.readString(), text);
+  }
+}
+
 TEST(ByteBuffer, AReadPastTheEndSaysWhereAndHowMuchButNotWhat) {
   const struct {
     const char* bytes;
@@ -71,6 +82,7 @@ TEST(ByteBuffer, AReadPastTheEndSaysWhereAndHowMuchButNotWhat) {
   }
 }
 
+#if SIZE_MAX > UINT32_MAX
 TEST(ByteBuffer, AStringTooLongForItsLengthIsRefused) {
   constexpr std::size_t kSize = std::size_t{1} << 32;
   void* const untouched = mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -80,6 +92,7 @@ TEST(ByteBuffer, AStringTooLongForItsLengthIsRefused) {
   EXPECT_TRUE(buffer.bytes().empty());
   munmap(untouched, kSize);
 }
+#endif
 
 TEST(ByteBuffer, TheReadPositionSurvivesGrowthCopyAndMove) {
   ByteBuffer buffer{fromHex("01 02")};

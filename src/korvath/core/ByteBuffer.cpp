@@ -70,8 +70,15 @@ void ByteBuffer::throwCut(std::uint64_t needed) const {
 }
 
 void ByteBuffer::writeBytes(std::size_t count, const void* bytes, std::size_t size) {
-  writeNumber(checkedLength(count));
-  if (room() < size) grow(end_, size);
+  const Length length = checkedLength(count);
+  if (room() < sizeof length + size) {
+    // A part of this very buffer moves with it.
+    const auto offset = reinterpret_cast<std::uintptr_t>(bytes) - reinterpret_cast<std::uintptr_t>(storage_.data());
+    const bool isOwn = offset < storage_.size();
+    grow(end_, sizeof length + size);
+    if (isOwn) bytes = storage_.data() + offset;
+  }
+  writeNumber(length);
   if (size != 0) std::memcpy(end_, bytes, size);
   end_ += size;
 }
