@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -21,7 +22,8 @@ std::optional<double> parseReal(std::string_view text) {
   std::istringstream in{std::string{text}};
   in.imbue(std::locale::classic());
   double real = 0;
-  if (!(in >> real)) return std::nullopt;
+  // libc++ also fails on a real too close to 0, which it has rounded like any other library.
+  if (!(in >> real) && std::abs(real) > 1) return std::nullopt;
   return real;
 }
 
@@ -72,18 +74,19 @@ JsonReader::JsonReader(std::string& text)
     : next_(text.data()),
       end_(text.data() + text.size()),
       validEnd_(text.data() + findInvalidUtf8(text)),
-      token_{1, next_, next_} {}
+      line_{1, next_},
+      token_{line_, next_} {}
 
 char JsonReader::peek() {
   for (; *next_ == ' ' || *next_ == '\n' || *next_ == '\t' || *next_ == '\r'; ++next_) {
-    if (*next_ == '\n') token_ = {token_.line + 1, next_ + 1, next_};
+    if (*next_ == '\n') line_ = {line_.number + 1, next_ + 1};
   }
-  token_.at = next_;
+  token_ = {line_, next_};
   return *next_;
 }
 
 void JsonReader::fail(const std::string& what) const {
-  throw JsonError{token_.line, static_cast<std::size_t>(token_.at - token_.lineStart) + 1, what};
+  throw JsonError{token_.line.number, static_cast<std::size_t>(token_.at - token_.line.start) + 1, what};
 }
 
 void JsonReader::failAt(const char* at, const std::string& what) {
@@ -138,11 +141,9 @@ bool JsonReader::nextElement() { return nextMember(']'); }
 std::optional<std::string_view> JsonReader::nextKey() {
   if (!nextMember('}')) return std::nullopt;
   const std::string_view key = readString();
-  if (*next_ == ':') {
-    ++next_;  // without a peek, so that a complaint about the key points at the key
-  } else {
-    expect(':', "':'");
-  }
+  const Place place = token_;
+  expect(':', "':'");
+  token_ = place;  // a complaint about the key points at the key
   return key;
 }
 

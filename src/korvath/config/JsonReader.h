@@ -62,10 +62,13 @@ class JsonReader {
   [[noreturn]] void fail(const std::string& what) const;
 
  private:
+  struct Line {
+    std::size_t number;
+    const char* start;
+  };
   struct Place {
-    std::size_t line = 1;
-    const char* lineStart = nullptr;
-    const char* at = nullptr;
+    Line line;
+    const char* at;
   };
 
   /// Moves to the next token and gives its first byte; 0 at the end.
@@ -83,6 +86,7 @@ class JsonReader {
   char* next_;
   const char* end_;       ///< points at the string's closing 0, which stops every scan
   const char* validEnd_;  ///< where the text stops being UTF-8; outside a string such a byte is wrong anyway
+  Line line_;             ///< of `next_`
   Place token_;
   bool justOpened_ = false;
 };
