@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "schemac/Compiler.h"
@@ -13,9 +14,9 @@ TEST(Output, DocumentationIsCarriedIntoTheHeader) {
   const Result result = compile({{"messages/safe_lock.schema", R"(
 // Not carried.
 
-/// Turns the lock on or off.
-message LockReq = 7 {
-  Int8 switch  /// 1 for on
+/// Turns the lock
+message LockReq = 7 {  /// on or off.
+  Int8 switch  /// 1 for on \
   /// Two lines
   /// above.
   String mima
@@ -25,7 +26,8 @@ message LockReq = 7 {
   ASSERT_NE(header, result.files.end());
   EXPECT_THAT(header->text(), testing::HasSubstr(R"({
 
-/// Turns the lock on or off.
+/// Turns the lock
+/// on or off.
 struct LockReq {
   std::int8_t switch_{};  ///< 1 for on
   /// Two lines

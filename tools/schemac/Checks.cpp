@@ -4,8 +4,10 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "Builtins.h"
+#include "CppNames.h"
 
 namespace schemac {
 namespace {
@@ -36,11 +38,8 @@ class Checker {
     }
     catalogue_.inDependencyOrder(catalogue_.all(), [&](const Declarations& cycle) { reportCycle(cycle); });
     for (const SchemaFile& file : catalogue_.files()) {
-      if (file.declarations.empty()) {
-        error({file.path}, "the file declares nothing");
-      } else if (!travels(file.declarations.front().kind)) {
-        checkIncludes(file);
-      }
+      checkFileName(file);
+      if (!file.declarations.empty() && !travels(file.declarations.front().kind)) checkIncludes(file);
     }
   }
 
@@ -53,6 +52,8 @@ class Checker {
     }
     if (kWireTypes.contains(name) || kCellTypes.contains(name) || kContainers.contains(name)) {
       error(where, quote(name) + " is the name of a built-in type");
+    } else if (isReservedInCpp(name) || isReservedByLibrary(name)) {
+      error(where, quote(name) + " is taken in the generated code");
     }
     if (const std::string home = homeOf(declaration.kind);
         std::filesystem::path{where.file}.parent_path().stem() != home) {
@@ -71,18 +72,28 @@ class Checker {
     }
   }
 
-  void checkFieldNames(const Declaration& holder) {
-    static const std::set<std::string> kWireMembers = {"opcode", "encode", "decode"};
-    static const std::set<std::string> kRowMembers = {"key", "kModule"};
-    const std::set<std::string>& taken = travels(holder.kind) ? kWireMembers : kRowMembers;
+  /// The other members of the generated struct, and the names that a field would hide from them.
+  std::set<std::string> namesTakenIn(const Declaration& holder) const {
+    std::set<std::string> names{holder.name};
+    for (const Declaration* used : catalogue_.usedBy(holder)) names.insert(used->name);
+    if (travels(holder.kind)) {
+      names.insert({"opcode", "encode", "decode", "ByteBuffer", "bytebuffer", "readRecords", "writeRecords"});
+    } else {
+      names.insert({"Number", "TextId", "Value"});
+    }
+    if (holder.kind == Kind::Table) names.insert({"key", "kModule", "Family", "Module"});
+    return names;
+  }
 
+  void checkFieldNames(const Declaration& holder) {
+    const std::set<std::string> taken = namesTakenIn(holder);
     std::map<std::string, Location> seen;
     for (const Field& field : holder.fields) {
       std::vector<std::string> names = field.name.names();
       if (field.name.isFamily()) names.push_back(field.name.familyName());
       for (const std::string& name : names) {
-        if (taken.contains(name)) error(field.location, quote(name) + " is the name of a generated member");
-        if (const auto [first, isNew] = seen.emplace(name, field.location); !isNew) {
+        if (taken.contains(name)) error(field.location, quote(name) + " is taken in the generated code");
+        if (const auto [first, isNew] = seen.emplace(memberName(name), field.location); !isNew) {
           error(field.location, "field " + quote(name) + " is declared twice; first at " + describe(first->second));
         }
       }
@@ -91,7 +102,8 @@ class Checker {
     for (const Field& field : holder.fields) {
       if (holder.kind != Kind::Table || field.type.name != "TextId") continue;
       for (const std::string& name : field.name.names()) {
-        if (!name.ends_with(kTwinSuffix) || !seen.contains(name.substr(0, name.size() - kTwinSuffix.size()))) {
+        const std::string source = name.substr(0, name.size() - kTwinSuffix.size());
+        if (!name.ends_with(kTwinSuffix) || !seen.contains(memberName(source))) {
           error(field.location, "the twin " + quote(name) + " must be named after its source column, with '_hw' added");
         }
       }
@@ -108,7 +120,8 @@ class Checker {
       } else if (holder.kind == Kind::Tuple && catalogue_.isOmissible(type)) {
         checkCellType(type.arguments[0]);
         mayHaveEnded = true;
-      } else if (holder.kind == Kind::Table && type.name == "map" && holder.fields.size() == 1) {
+      } else if (holder.kind == Kind::Table && type.name == "map" && holder.fields.size() == 1 &&
+                 !field.name.isFamily()) {
         checkMap(type);
       } else {
         checkCellType(type);
@@ -122,13 +135,14 @@ class Checker {
       if (!hasArguments(type, 1)) return;
       const Type& element = type.arguments[0];
       const std::string plainList = (element.name == "String" ? "Str" : element.name) + "List";
-      if (kWireTypes.contains(plainList))
-        return error(type.location, "list<> is for records; write " + quote(plainList));
-      if (!catalogue_.names(element, Kind::Record)) refuse(element, "a record");
-    } else if (kWireTypes.contains(type.name) || catalogue_.names(type, Kind::Record)) {
-      hasArguments(type, 0);
+      if (kWireTypes.contains(plainList)) {
+        error(type.location, "list<> is for records; write " + quote(plainList));
+      } else {
+        checkPlain(element, catalogue_.names(element, Kind::Record), "a record");
+      }
     } else {
-      refuse(type, "a wire type or a record");
+      checkPlain(type, kWireTypes.contains(type.name) || catalogue_.names(type, Kind::Record),
+                 "a wire type or a record");
     }
   }
 
@@ -136,23 +150,38 @@ class Checker {
     if (type.name == "list") {
       if (hasArguments(type, 1)) checkCellType(type.arguments[0]);
     } else if (type.name == "optional") {
-      if (hasArguments(type, 1) && !catalogue_.names(type.arguments[0], Kind::Tuple))
-        refuse(type.arguments[0], "a tuple");
+      if (!hasArguments(type, 1)) return;
+      checkPlain(type.arguments[0], catalogue_.names(type.arguments[0], Kind::Tuple), "a tuple");
     } else if (type.name == "map") {
       error(type.location, "a map must be the only column of its table");
-    } else if (kCellTypes.contains(type.name) || catalogue_.names(type, Kind::Tuple) ||
-               catalogue_.names(type, Kind::Alias)) {
-      hasArguments(type, 0);
     } else {
-      refuse(type, "a column type");
+      const bool isDeclared = catalogue_.names(type, Kind::Tuple) || catalogue_.names(type, Kind::Alias);
+      checkPlain(type, isDeclared || kCellTypes.contains(type.name), "a column type");
     }
   }
 
   void checkMap(const Type& type) {
     if (!hasArguments(type, 2)) return;
     const Type& key = type.arguments[0];
-    if (key.name != "int" && key.name != "string") refuse(key, "'int' or 'string'");
+    checkPlain(key, key.name == "int" || key.name == "string", "'int' or 'string'");
     checkCellType(type.arguments[1]);
+  }
+
+  /// A type without angle brackets, in a place where only `wanted` may stand.
+  void checkPlain(const Type& type, bool isWanted, const std::string& wanted) {
+    if (isWanted) {
+      hasArguments(type, 0);
+    } else {
+      refuse(type, wanted);
+    }
+  }
+
+  /// A file's name becomes a part of names in C++.
+  void checkFileName(const SchemaFile& file) {
+    const std::string stem = std::filesystem::path{file.path}.stem().string();
+    if (stem.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+      error({file.path}, "a file's name may hold only small letters, digits and '_'");
+    }
   }
 
   /// Each table file becomes a header that includes those it uses, so none may lead back to itself.

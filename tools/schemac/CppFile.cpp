@@ -7,32 +7,15 @@
 #include "Builtins.h"
 
 namespace schemac {
-namespace {
-
-constexpr std::string_view kCppKeywords =
-    " alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t class"
-    " co_await co_return co_yield compl concept const const_cast consteval constexpr constinit continue decltype"
-    " default delete do double dynamic_cast else enum explicit export extern false float for friend goto if inline int"
-    " long mutable namespace new noexcept not not_eq nullptr operator or or_eq private protected public register"
-    " reinterpret_cast requires return short signed sizeof static static_assert static_cast struct switch template this"
-    " thread_local throw true try typedef typeid typename union unsigned using virtual void volatile wchar_t while xor"
-    " xor_eq ";
-
-}  // namespace
-
 std::string featureName(const std::string& schemaPath) {
   std::string name;
   bool startsWord = true;
   for (const char letter : std::filesystem::path{schemaPath}.stem().string()) {
-    if (letter != '_')
-      name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    const auto capital = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter != '_') name += startsWord ? capital : letter;
     startsWord = letter == '_';
   }
   return name;
-}
-
-std::string memberName(const std::string& name) {
-  return kCppKeywords.find(" " + name + " ") == std::string_view::npos ? name : name + "_";
 }
 
 std::string cppType(const Type& type) {

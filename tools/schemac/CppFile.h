@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CppNames.h"
 #include "Schema.h"
 
 // How the emitters spell C++.
@@ -11,9 +12,6 @@ namespace schemac {
 
 /// `schema/messages/corps_war.schema` gives `CorpsWar`.
 std::string featureName(const std::string& schemaPath);
-
-/// A field's name in code: a C++ keyword gets an underscore.
-std::string memberName(const std::string& name);
 
 std::string cppType(const Type& type);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ inline std::string quote(const std::string& name) { return "'" + name + "'"; }
 class Diagnostics {
  public:
   void error(const Location& where, const std::string& what) {
-    errors_.push_back(describe(where) + ": error: " + what);
+    const std::string text = describe(where) + ": error: " + what;
+    // The tables of a family share their fields, and so their errors.
+    if (std::find(errors_.begin(), errors_.end(), text) == errors_.end()) errors_.push_back(text);
   }
   const std::vector<std::string>& errors() const { return errors_; }
 

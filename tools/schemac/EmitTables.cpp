@@ -13,6 +13,10 @@ std::string headerName(const std::string& schemaPath) { return "rows/" + feature
 std::string modulePath(const Declaration& table) { return table.folder + "/" + table.name; }
 std::string familyType(const Field& family) { return "Family<" + cppType(family.type) + ">"; }
 
+void declareAlias(CppFile& out, const Declaration& alias) {
+  out.line("using ", alias.name, " = ", cppType(alias.target), ";");
+}
+
 void declareTuple(CppFile& out, const Declaration& tuple) {
   out.line("struct ", tuple.name, " {");
   out.members(tuple.fields);
@@ -62,7 +66,7 @@ void defineRow(CppFile& out, const Declaration& table) {
     if (!field.name.isFamily()) continue;
     std::vector<std::string> members;
     for (const std::int64_t number : field.name.numbers) {
-      members.push_back("{" + std::to_string(number) + ", " + field.name.member(number) + "}");
+      members.push_back("{" + std::to_string(number) + ", " + memberName(field.name.member(number)) + "}");
     }
     out.line("\n", familyType(field), " ", table.name, "::", field.name.familyName(), "() const {");
     out.line("  return {", join(members, ", "), "};");
@@ -82,8 +86,7 @@ CppFile header(const Catalogue& catalogue, const SchemaFile& file) {
   for (const Declaration* declaration : catalogue.inDependencyOrder(own)) {
     out.blank();
     out.doc(declaration->doc);
-    if (declaration->kind == Kind::Alias)
-      out.line("using ", declaration->name, " = ", cppType(declaration->target), ";");
+    if (declaration->kind == Kind::Alias) declareAlias(out, *declaration);
     if (declaration->kind == Kind::Tuple) declareTuple(out, *declaration);
     if (declaration->kind == Kind::Table) declareRow(out, *declaration);
   }

@@ -1,6 +1,7 @@
 #include "EmitWire.h"
 
 #include <map>
+#include <set>
 
 #include "Builtins.h"
 
@@ -136,8 +137,9 @@ CppFile messageSource(const SchemaFile& file) {
 CppFile allMessagesHeader(const Catalogue& catalogue) {
   CppFile out{kFolder + "ProtoJit.h", "schema/messages"};
   std::vector<std::string> headers;
-  for (const SchemaFile* file : filesOf(catalogue, Kind::Message))
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
     headers.push_back(included(messageHeaderName(*file)));
+  }
   out.includes(headers);
   return out;
 }

@@ -10,10 +10,17 @@ constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kWordLetters = "0123456789_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-std::string trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return std::string{text.substr(first, text.find_last_not_of(kBlanks) + 1 - first)};
+/// Without the blanks around it, and without a last backslash, which in C++ would swallow the next line.
+std::string docText(std::string_view text) {
+  text = text.substr(0, text.find_last_not_of(" \t\r\\") + 1);
+  return std::string{text.substr(std::min(text.find_first_not_of(kBlanks), text.size()))};
+}
+
+/// Two dots, or one character with all its UTF-8 bytes.
+std::string_view frontSymbol(std::string_view text) {
+  std::size_t size = text.starts_with("..") ? 2 : 1;
+  while (size < text.size() && (text[size] & 0xC0) == 0x80) ++size;
+  return text.substr(0, size);
 }
 
 /// The token at the front of `text`, which starts with no blank.
@@ -22,7 +29,7 @@ Token frontToken(std::string_view text) {
   token.text = text.substr(0, text.find_first_not_of(kWordLetters));
   if (token.text.empty()) {
     token.kind = Token::Kind::Symbol;
-    token.text = text.substr(0, text.starts_with("..") ? 2 : 1);
+    token.text = frontSymbol(text);
   } else {
     token.kind = token.text.find_first_not_of(kDigits) == std::string::npos ? Token::Kind::Number : Token::Kind::Word;
   }
@@ -53,7 +60,7 @@ std::vector<Token> tokenize(const std::string& path, std::string_view source) {
       previousEnd = at + token.text.size();
     }
     if (comment.starts_with("///")) {
-      (previousEnd == 0 ? pendingDoc : tokens.back().docBehind).push_back(trimmed(comment.substr(3)));
+      (previousEnd == 0 ? pendingDoc : tokens.back().docBehind).push_back(docText(comment.substr(3)));
     }
     here.column = static_cast<int>(line.size()) + 1;
   }

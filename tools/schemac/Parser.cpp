@@ -10,6 +10,7 @@ namespace schemac {
 namespace {
 
 constexpr std::int64_t kLargestFamily = 1000;
+constexpr int kDeepestType = 16;
 
 const std::map<std::string, Kind> kKeywords = {
     {"message", Kind::Message}, {"record", Kind::Record}, {"tuple", Kind::Tuple},
@@ -23,6 +24,7 @@ class Parser {
   Parser(std::vector<Token> tokens, Diagnostics& diagnostics) : tokens_(std::move(tokens)), diagnostics_(diagnostics) {}
 
   std::vector<Declaration> declarations() {
+    if (peek().kind == Token::Kind::End) diagnostics_.error({peek().location.file}, "the file declares nothing");
     std::vector<Declaration> all;
     while (peek().kind != Token::Kind::End) recovering([&] { declaration(all); });
     return all;
@@ -66,6 +68,7 @@ class Parser {
       result.target = type();
     } else {
       expect("{");
+      append(result.doc, previous().docBehind);
       // A declaration with a broken field is kept, or all its users would be reported too.
       recovering([&] {
         while (!accept("}")) result.fields.push_back(field(result.kind));
@@ -87,12 +90,14 @@ class Parser {
     return result;
   }
 
-  Type type() {
+  Type type(int depth = 0) {
+    if (depth > kDeepestType)
+      fail(peek().location, "types are nested more than " + std::to_string(kDeepestType) + " deep");
     Type result;
     result.location = peek().location;
     result.name = word("a type");
     if (accept("<")) {
-      do result.arguments.push_back(type());
+      do result.arguments.push_back(type(depth + 1));
       while (accept(","));
       expect(">");
     }
@@ -102,6 +107,7 @@ class Parser {
   /// Only tables and their columns come in families.
   NamePattern namePattern(Kind holder) {
     NamePattern result;
+    if (peek().text.find_first_of("0123456789") == 0) expected("a name");
     result.prefix = word("a name");
     if (holder != Kind::Table || !peek().glued || !accept("{")) return result;
     do {
