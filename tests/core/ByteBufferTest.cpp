@@ -70,7 +70,7 @@ TEST(ByteBuffer, AReadPastTheEndSaysWhereAndHowMuchButNotWhat) {
   } cases[] = {
       {"", &ByteBuffer::readInt8, "offset 0: 1 bytes needed, 0 left"},
       {"010203", &ByteBuffer::readUInt32, "offset 0: 4 bytes needed, 3 left"},
-      {"06000000 7365637265", [](ByteBuffer& in) { in.readString(); }, "offset 4: 6 bytes needed, 5 left"},
+      {"06000000 7365637265", &ByteBuffer::readString, "offset 4: 6 bytes needed, 5 left"},
       {"ffffffff 00", &ByteBuffer::readInt64List, "offset 4: 34359738360 bytes needed, 1 left"},
       {"ffffffff 00000000", &ByteBuffer::readStrList, "offset 4: 17179869180 bytes needed, 4 left"},
       {"01000000 02000000 61", &ByteBuffer::readStrList, "offset 8: 2 bytes needed, 1 left"},

@@ -7,6 +7,7 @@
 #include "Builtins.h"
 
 namespace schemac {
+
 std::string featureName(const std::string& schemaPath) {
   std::string name;
   bool startsWord = true;

@@ -32,7 +32,7 @@ std::string encodeStatement(const Field& field) {
 
 std::string decodeStatement(const Field& field) {
   const std::string member = memberName(field.name.prefix);
-  if (field.type.name == "String") return "bytebuffer.readString(" + member + ");";
+  if (field.type.name == "String") return "bytebuffer.readStringInto(" + member + ");";
   if (kWireTypes.contains(field.type.name)) return member + " = bytebuffer.read" + field.type.name + "();";
   if (field.type.name == "list") return "readRecords(bytebuffer, " + member + ");";
   return member + ".decode(bytebuffer);";

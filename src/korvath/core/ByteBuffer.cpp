@@ -122,11 +122,11 @@ void ByteBuffer::writeStrList(const std::vector<std::string>& values) {
 
 std::string ByteBuffer::readString() {
   std::string value;
-  readString(value);
+  readStringInto(value);
   return value;
 }
 
-void ByteBuffer::readString(std::string& value) {
+void ByteBuffer::readStringInto(std::string& value) {
   const auto size = readNumber<Length>();
   require(size);
   const auto* const text = reinterpret_cast<const char*>(std::exchange(read_, read_ + size));
@@ -147,7 +147,7 @@ std::vector<std::string> ByteBuffer::readStrList() {
   require(std::uint64_t{count} * sizeof(Length));  // even an empty string has its length
   std::vector<std::string> values;
   values.reserve(count);
-  while (values.size() < count) readString(values.emplace_back());
+  while (values.size() < count) readStringInto(values.emplace_back());
   return values;
 }
 

@@ -75,8 +75,6 @@ class ByteBuffer {
   [[gnu::always_inline]] std::int64_t readInt64() { return readNumber<std::int64_t>(); }
   [[gnu::always_inline]] std::uint64_t readUInt64() { return readNumber<std::uint64_t>(); }
   std::string readString();
-  /// The same without a temporary, as the decoders call it.
-  void readString(std::string& value);
   std::vector<std::int8_t> readInt8List();
   std::vector<std::uint8_t> readUInt8List();
   std::vector<std::int16_t> readInt16List();
@@ -85,6 +83,9 @@ class ByteBuffer {
   std::vector<std::uint32_t> readUInt32List();
   std::vector<std::int64_t> readInt64List();
   std::vector<std::string> readStrList();
+
+  /// `value = readString()` without the temporary, as the decoders call it.
+  void readStringInto(std::string& value);
 
  private:
   /// Both paths overwrite `end_` without reading it again, so a run of fields keeps it in a register and stores it
