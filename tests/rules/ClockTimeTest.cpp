@@ -1,6 +1,6 @@
 #include "korvath/rules/ClockTime.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace korvath::rules {
 namespace {

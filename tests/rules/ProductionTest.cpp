@@ -1,6 +1,6 @@
 #include "korvath/rules/Production.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 

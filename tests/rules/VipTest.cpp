@@ -1,6 +1,6 @@
 #include "korvath/rules/Vip.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "support/ShippedTables.h"
 

@@ -1,7 +1,5 @@
 #include "korvath/rules/Achievements.h"
 
-#include <vector>
-
 namespace korvath::rules {
 
 using config::AchieveShowCfg;

@@ -1,6 +1,7 @@
 #include "korvath/rules/Arithmetic.h"
 
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 
 namespace korvath::rules {
@@ -50,6 +51,12 @@ std::int64_t shareRoundedDown(std::int64_t amount, std::int64_t parts, std::int6
 std::int64_t shareRoundedUp(std::int64_t amount, std::int64_t parts, std::int64_t whole) {
   const Division share = divideProduct(amount, parts, whole);
   return checkedAdd(share.quotient, share.remainder != 0 ? 1 : 0);
+}
+
+std::optional<std::int64_t> nearestParts(double real, std::int64_t whole) {
+  const double parts = std::round(real * static_cast<double>(whole));
+  if (std::abs(parts) < 0x1p63) return static_cast<std::int64_t>(parts);
+  return std::nullopt;
 }
 
 }  // namespace korvath::rules

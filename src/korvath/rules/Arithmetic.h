@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Sums, products and shares that never wrap: a result beyond 64 bits throws `std::overflow_error`.
 
@@ -19,5 +20,8 @@ std::int64_t shareRoundedDown(std::int64_t amount, std::int64_t parts, std::int6
 
 /// The same, rounded up as prices are.
 std::int64_t shareRoundedUp(std::int64_t amount, std::int64_t parts, std::int64_t whole);
+
+/// A real number in whole parts, to the nearest: `nearestParts(9.99, kHundred)` is 999. None beyond 64 bits.
+std::optional<std::int64_t> nearestParts(double real, std::int64_t whole);
 
 }  // namespace korvath::rules

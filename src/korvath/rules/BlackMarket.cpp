@@ -11,17 +11,12 @@ using config::HSshangpinCfg;
 using config::WeightedGoods;
 
 const HeishiCfg* blackMarketPool(const config::Table<HeishiCfg>& pools, std::int64_t vipLevel, std::int64_t quality) {
-  for (const HeishiCfg& pool : pools) {
-    if (pool.viplvl == vipLevel && pool.quality == quality) return &pool;
-  }
-  return nullptr;
+  return firstRowWhere(pools,
+                       [&](const HeishiCfg& pool) { return pool.viplvl == vipLevel && pool.quality == quality; });
 }
 
 std::optional<Chance> goodsChance(const HeishiCfg& pool, std::int64_t goodsKey) {
-  const std::int64_t total = totalWeight(pool.item);
-  if (total == 0) return std::nullopt;
-  const auto ownWeight = [&](const WeightedGoods& entry) { return entry.goods == goodsKey ? entry.weight : 0; };
-  return Chance{totalWeight(pool.item, ownWeight), total};
+  return chanceOfAny(pool.item, [&](const WeightedGoods& entry) { return entry.goods == goodsKey; });
 }
 
 Rows<HSshangpinCfg> offeredGoods(const config::Table<HSshangpinCfg>& goods,

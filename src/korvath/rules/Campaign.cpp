@@ -1,8 +1,10 @@
 #include "korvath/rules/Campaign.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "korvath/rules/Arithmetic.h"
+#include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
 
@@ -37,7 +39,7 @@ std::optional<BattlePlace> placeOfBattle(std::int64_t battleId) {
 Rows<ZhangJieCfg> chapterChain(const config::Table<ZhangJieCfg>& chapters) {
   Rows<ZhangJieCfg> chain;
   const ZhangJieCfg* next = chapters.find(kFirstChapter);
-  while (next != nullptr && std::find(chain.begin(), chain.end(), next) == chain.end()) {
+  while (next != nullptr && !contains(chain, next)) {
     chain.push_back(next);
     next = chapters.find(next->houzhi_id);
   }
@@ -45,11 +47,8 @@ Rows<ZhangJieCfg> chapterChain(const config::Table<ZhangJieCfg>& chapters) {
 }
 
 std::vector<BattleOnMap> battlesOnMap(const ZhangJieCfg& chapter) {
-  std::vector<BattleOnMap> battles;
-  for (std::size_t i = 0; i < std::min(chapter.zhanyi.size(), chapter.zhanyi_pos.size()); ++i) {
-    battles.push_back({chapter.zhanyi[i], chapter.zhanyi_pos[i]});
-  }
-  return battles;
+  const auto battle = [](std::int64_t, std::int64_t id, config::Point position) { return BattleOnMap{id, position}; };
+  return zip(battle, chapter.zhanyi, chapter.zhanyi_pos);
 }
 
 std::optional<std::int64_t> starTotal(const ZhangJieCfg& chapter, const std::vector<std::int64_t>& stars) {

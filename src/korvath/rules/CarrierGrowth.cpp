@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "korvath/rules/Lists.h"
+
 namespace korvath::rules {
 
 using config::HMgaijinCfg;
@@ -50,8 +52,7 @@ std::optional<config::Bundle> improvementCost(const config::Table<HMgaijinCfg>& 
 }
 
 std::optional<std::int64_t> carrierCoefficient(const config::HMxishuCfg& coefficients, std::int64_t attributeId) {
-  if (const std::int64_t* rate = coefficients.rate_N().find(attributeId)) return *rate;
-  return std::nullopt;
+  return copyOf(coefficients.rate_N().find(attributeId));
 }
 
 Rows<HMhechengCfg> synthesisPool(const config::Table<HMhechengCfg>& parts, std::int64_t quality) {
@@ -59,8 +60,7 @@ Rows<HMhechengCfg> synthesisPool(const config::Table<HMhechengCfg>& parts, std::
 }
 
 const HMhechengCfg* synthesisEntry(const config::Table<HMhechengCfg>& parts, std::int64_t partId) {
-  const Rows<HMhechengCfg> entries = rowsWith(parts, &HMhechengCfg::id, partId);
-  return entries.empty() ? nullptr : entries.front();
+  return firstRowWith(parts, &HMhechengCfg::id, partId);
 }
 
 std::optional<Chance> synthesisChance(const config::Table<HMhechengCfg>& parts, std::int64_t partId) {

@@ -5,6 +5,8 @@
 
 namespace korvath::rules {
 
+inline constexpr std::int64_t kHoursPerDay = 24;
+
 struct TimeOfDay {
   std::int64_t hour = 0;
   std::int64_t minute = 0;
@@ -15,7 +17,7 @@ struct TimeOfDay {
 /// Splits a clock time as the tables write it, 1905 for 19:05. None for a number that is no time from 00:00 to 23:59.
 constexpr std::optional<TimeOfDay> splitClockTime(std::int64_t clockTime) {
   const TimeOfDay time{.hour = clockTime / 100, .minute = clockTime % 100};
-  if (clockTime < 0 || time.hour > 23 || time.minute > 59) return std::nullopt;
+  if (clockTime < 0 || time.hour >= kHoursPerDay || time.minute > 59) return std::nullopt;
   return time;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "korvath/rules/Select.h"
+#include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
 
@@ -44,8 +44,7 @@ std::vector<config::PirateLevelBand> openPirateBands(const CommonCfg& constants,
 }
 
 std::optional<std::int64_t> piratePurchasePrice(const CommonCfg& constants, std::int64_t purchase) {
-  if (const std::int64_t* price = atPlace(constants.haidao_price, purchase)) return *price;
-  return std::nullopt;
+  return copyOf(atNumber(constants.haidao_price, purchase));
 }
 
 std::optional<double> resourceGoldPrice(const CommonCfg& constants, std::int64_t itemId) {

@@ -1,5 +1,7 @@
 #include "korvath/rules/Directories.h"
 
+#include "korvath/rules/Lists.h"
+
 namespace korvath::rules {
 
 Rows<config::GuoJiaCfg> countryList(const config::Table<config::GuoJiaCfg>& countries) {
@@ -13,10 +15,7 @@ std::optional<std::string_view> reasonName(const config::Table<config::AttrChang
 }
 
 std::vector<std::string_view> downloadPaths(const config::Table<config::AbroadFenBaoResourceCfg>& files) {
-  std::vector<std::string_view> paths;
-  paths.reserve(files.size());
-  for (const auto& file : files) paths.push_back(file.path);
-  return paths;
+  return mapped(files, &config::AbroadFenBaoResourceCfg::path);
 }
 
 }  // namespace korvath::rules

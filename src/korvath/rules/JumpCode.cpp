@@ -1,18 +1,18 @@
 #include "korvath/rules/JumpCode.h"
 
-#include <charconv>
+#include "korvath/config/JsonReader.h"
+#include "korvath/text/Split.h"
 
 namespace korvath::rules {
 
 std::optional<JumpCode> splitJumpCode(std::string_view code) {
-  const char* const end = code.data() + code.size();
-  JumpCode jump;
-  std::from_chars_result read = std::from_chars(code.data(), end, jump.target);
-  while (read.ec == std::errc{} && read.ptr != end && *read.ptr == '|') {
-    read = std::from_chars(read.ptr + 1, end, jump.parameters.emplace_back());
+  std::vector<std::int64_t> numbers;
+  for (const std::string_view piece : text::split(code, '|')) {
+    const auto number = config::parseInteger(piece);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
   }
-  if (read.ec != std::errc{} || read.ptr != end) return std::nullopt;
-  return jump;
+  return JumpCode{.target = numbers.front(), .parameters = {numbers.begin() + 1, numbers.end()}};
 }
 
 }  // namespace korvath::rules

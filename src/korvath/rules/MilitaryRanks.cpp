@@ -1,6 +1,7 @@
 #include "korvath/rules/MilitaryRanks.h"
 
 #include "korvath/rules/Arithmetic.h"
+#include "korvath/rules/Select.h"
 
 namespace korvath::rules {
 
@@ -16,11 +17,8 @@ bool qualifiesFor(const JunXianCfg& rank, std::int64_t playerLevel, std::int64_t
 
 const JunXianCfg* highestMilitaryRank(const config::Table<JunXianCfg>& ranks, std::int64_t playerLevel,
                                       std::int64_t merit) {
-  const JunXianCfg* highest = nullptr;
-  for (const JunXianCfg& rank : ranks) {
-    if (qualifiesFor(rank, playerLevel, merit)) highest = &rank;
-  }
-  return highest;
+  const auto isReached = [&](const JunXianCfg& rank) { return qualifiesFor(rank, playerLevel, merit); };
+  return highestBy(rowsWhere(ranks, isReached), &JunXianCfg::key);
 }
 
 }  // namespace korvath::rules

@@ -1,9 +1,9 @@
 #include "korvath/rules/Production.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "korvath/rules/Arithmetic.h"
+#include "korvath/rules/Bundles.h"
 
 namespace korvath::rules {
 namespace {
@@ -11,13 +11,6 @@ namespace {
 // Gold is summed in whole millionths: in floating point a price such as 0.095 is a hair off, and rounding up would
 // charge a gold too many.
 constexpr std::int64_t kMillion = 1'000'000;
-
-/// None for a price that is nothing, or beyond 64 bits.
-std::optional<std::int64_t> inMillionths(double price) {
-  const double millionths = std::round(price * kMillion);
-  if (millionths >= 1 && millionths < 0x1p63) return static_cast<std::int64_t>(millionths);
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -29,8 +22,8 @@ Rows<BGCshengchanCfg> factoryList(const config::Table<BGCshengchanCfg>& weapons)
 }
 
 const BGCteshuCfg* orderLimits(const config::Table<BGCteshuCfg>& limits, std::int64_t level) {
-  const auto reached = rowsWhere(limits, [&](const BGCteshuCfg& row) { return row.lvl <= level; });
-  return reached.empty() ? nullptr : sortedBy(reached, &BGCteshuCfg::lvl).back();
+  const auto isReached = [&](const BGCteshuCfg& row) { return row.lvl <= level; };
+  return highestBy(rowsWhere(limits, isReached), &BGCteshuCfg::lvl);
 }
 
 bool isOrderAllowed(const config::Table<BGCteshuCfg>& limits, std::int64_t level, std::int64_t count) {
@@ -44,9 +37,7 @@ std::optional<OrderCost> orderCost(const BGCshengchanCfg& weapon, std::int64_t c
     return std::nullopt;
   }
   const auto total = [&](std::int64_t each) { return checkedMultiply(each, count); };
-  OrderCost cost{.resources = resourcesOf(weapon, total), .items = weapon.item};
-  for (config::ItemPair& item : cost.items) item.count = total(item.count);
-  return cost;
+  return OrderCost{.resources = resourcesOf(weapon, total), .items = multiplied(weapon.item, count)};
 }
 
 std::optional<OrderCost> orderRefund(const BGCshengchanCfg& weapon, std::int64_t count) {
@@ -81,9 +72,9 @@ std::optional<std::int64_t> goldForLacking(const BGCshengchanCfg& weapon, std::i
   std::int64_t millionths = 0;
   for (const auto& [needed, held, price] : stocks) {
     if (held >= needed) continue;
-    const auto each = inMillionths(price);
-    if (held < 0 || !each) return std::nullopt;
-    millionths = checkedAdd(millionths, checkedMultiply(needed - held, *each));
+    const std::int64_t each = nearestParts(price, kMillion).value_or(0);
+    if (held < 0 || each < 1) return std::nullopt;
+    millionths = checkedAdd(millionths, checkedMultiply(needed - held, each));
   }
   return shareRoundedUp(millionths, 1, kMillion);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "korvath/config/rows/Recharge.h"
+#include "korvath/rules/Price.h"
 #include "korvath/rules/Select.h"
 
 // The tiers in which money buys gold.
@@ -17,5 +18,8 @@ std::int64_t rechargeYield(const config::ChongZhiCfg& tier);
 
 /// The tier sold at a money price, both taken to the nearest cent; null if there is none.
 const config::ChongZhiCfg* rechargeTierOfPrice(const config::Table<config::ChongZhiCfg>& tiers, double price);
+
+/// The tier that costs that money, or that buys exactly that gold; null if there is none.
+const config::ChongZhiCfg* rechargeTierOfPrice(const config::Table<config::ChongZhiCfg>& tiers, Price price);
 
 }  // namespace korvath::rules

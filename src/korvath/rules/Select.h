@@ -52,10 +52,23 @@ Rows<Row> sortedBy(Rows<Row> rows, std::int64_t Row::*column) {
   return rows;
 }
 
-/// The element at a place counted from 1, as the tables count; null outside the list.
-template <class T>
-const T* atPlace(const std::vector<T>& list, std::int64_t place) {
-  return place >= 1 && place <= std::ssize(list) ? &list[static_cast<std::size_t>(place - 1)] : nullptr;
+/// The first row by key that `wanted` accepts, or null.
+template <class Row, class Predicate>
+const Row* firstRowWhere(const config::Table<Row>& table, Predicate wanted) {
+  const auto found = std::find_if(table.begin(), table.end(), wanted);
+  return found == table.end() ? nullptr : &*found;
+}
+
+/// The first row by key whose `column` holds `value`, or null.
+template <class Row>
+const Row* firstRowWith(const config::Table<Row>& table, std::int64_t Row::*column, std::int64_t value) {
+  return firstRowWhere(table, [&](const Row& row) { return row.*column == value; });
+}
+
+/// The row with the highest `column`, and the last of those that tie; null if there are no rows.
+template <class Row>
+const Row* highestBy(const Rows<Row>& rows, std::int64_t Row::*column) {
+  return rows.empty() ? nullptr : sortedBy(rows, column).back();
 }
 
 }  // namespace korvath::rules

@@ -1,20 +1,10 @@
 #include "korvath/rules/Tasks.h"
 
-#include <algorithm>
+#include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
 
 using config::RenWuCfg;
-
-namespace {
-
-void appendMissing(std::vector<std::int64_t>& ids, const std::vector<std::int64_t>& more) {
-  for (const std::int64_t id : more) {
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-  }
-}
-
-}  // namespace
 
 Rows<RenWuCfg> tasksInOrder(const config::Table<RenWuCfg>& tasks, const std::vector<std::int64_t>& ids) {
   return sortedBy(rowsOfKeys(tasks, ids), &RenWuCfg::paixu);
@@ -29,16 +19,14 @@ std::vector<std::int64_t> tasksOpenedBetween(const config::Table<config::RWkaiqi
                                              std::int64_t newLevel) {
   std::vector<std::int64_t> ids;
   for (const config::RWkaiqi1Cfg& level : levels) {
-    if (level.key > oldLevel && level.key <= newLevel) appendMissing(ids, level.task_id);
+    if (level.key > oldLevel && level.key <= newLevel) {
+      ids.insert(ids.end(), level.task_id.begin(), level.task_id.end());
+    }
   }
-  return ids;
+  return eachOnce(ids);
 }
 
-std::vector<std::int64_t> followingTasks(const RenWuCfg& task) {
-  std::vector<std::int64_t> ids;
-  appendMissing(ids, task.subtask_id);
-  return ids;
-}
+std::vector<std::int64_t> followingTasks(const RenWuCfg& task) { return eachOnce(task.subtask_id); }
 
 bool isGoalReached(const RenWuCfg& task, std::int64_t progress) { return progress >= task.target_value; }
 

@@ -1,13 +1,15 @@
 #include "korvath/rules/Vip.h"
 
+#include "korvath/rules/Select.h"
+
 namespace korvath::rules {
 
-std::optional<std::int64_t> vipLevel(const config::Table<config::VIPdengjiCfg>& levels, std::int64_t goldRecharged) {
-  std::optional<std::int64_t> reached;
-  for (const config::VIPdengjiCfg& level : levels) {
-    if (level.value <= goldRecharged) reached = level.key;
-  }
-  return reached;
+using config::VIPdengjiCfg;
+
+std::optional<std::int64_t> vipLevel(const config::Table<VIPdengjiCfg>& levels, std::int64_t goldRecharged) {
+  const auto isReached = [&](const VIPdengjiCfg& level) { return level.value <= goldRecharged; };
+  const VIPdengjiCfg* highest = highestBy(rowsWhere(levels, isReached), &VIPdengjiCfg::key);
+  return highest ? std::optional{highest->key} : std::nullopt;
 }
 
 }  // namespace korvath::rules

@@ -38,6 +38,14 @@ std::optional<Chance> chanceOf(const std::vector<Entry>& pool, const Entry& entr
   return Chance{std::max<std::int64_t>(std::invoke(weightOf, entry), 0), total};
 }
 
+/// The chance of drawing any of the entries that `wanted` accepts; none if nothing can be drawn.
+template <class Entry, class Predicate>
+std::optional<Chance> chanceOfAny(const std::vector<Entry>& pool, Predicate wanted) {
+  const std::int64_t total = totalWeight(pool);
+  if (total == 0) return std::nullopt;
+  return Chance{totalWeight(pool, [&](const Entry& entry) { return wanted(entry) ? entry.weight : 0; }), total};
+}
+
 /// The entry that a roll from 0 up to, but without, the total weight draws; none for any other roll.
 template <class Entry, class WeightOf = decltype(kWeightMember)>
 std::optional<Entry> pick(const std::vector<Entry>& pool, std::int64_t roll, WeightOf weightOf = {}) {

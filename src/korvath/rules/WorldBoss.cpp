@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "korvath/rules/Arithmetic.h"
+#include "korvath/rules/Bands.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/Select.h"
 
 namespace korvath::rules {
 
@@ -16,29 +19,9 @@ namespace {
 constexpr std::int64_t kKeysPerTacticLine = 10000;
 constexpr std::int64_t kLargestKey = std::numeric_limits<std::int64_t>::max();
 
-bool bandHolds(config::RankRange band, std::int64_t rank) { return rank >= band.first && rank <= band.last; }
-
-bool bandHolds(config::DamageBand band, std::int64_t share) {
+/// Unlike other bands, one of damage leaves out its upper bound, unless that is the whole boss.
+bool holdsShare(config::DamageBand band, std::int64_t share) {
   return share >= band.low && (share < band.high || (share == band.high && share == kTenThousand));
-}
-
-/// Where the bands and their rewards are numbered columns of one row.
-template <class Band>
-const Bundle* rewardOfBand(const config::Family<Band>& bands, const config::Family<Bundle>& rewards,
-                           std::int64_t value) {
-  for (const auto& [number, band] : bands) {
-    if (bandHolds(band, value)) return rewards.find(number);
-  }
-  return nullptr;
-}
-
-/// Where each band is a row.
-template <class Row, class Band>
-const Bundle* rewardOfBand(const config::Table<Row>& rows, Band Row::*band, std::int64_t value) {
-  for (const Row& row : rows) {
-    if (bandHolds(row.*band, value)) return &row.reward;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -49,23 +32,25 @@ std::optional<std::int64_t> bossDamageShare(const BossShuXingCfg& boss, std::int
 }
 
 const Bundle* bossDamageReward(const BossShuXingCfg& boss, std::int64_t share) {
-  return rewardOfBand(boss.blood_N(), boss.bloodreward_N(), share);
+  return besideFirst(boss.blood_N(), boss.bloodreward_N(), [&](auto band) { return holdsShare(band, share); });
 }
 
 const Bundle* bossDamageReward(const config::Table<config::BloodRewardCfg>& bands, std::int64_t share) {
-  return rewardOfBand(bands, &config::BloodRewardCfg::around, share);
+  const auto* band = firstRowWhere(bands, [&](const auto& row) { return holdsShare(row.around, share); });
+  return band ? &band->reward : nullptr;
 }
 
 const Bundle* bossRankReward(const BossShuXingCfg& boss, std::int64_t rank) {
-  return rewardOfBand(boss.rank_N(), boss.reward_N(), rank);
+  return besideBand(boss.rank_N(), boss.reward_N(), rank);
 }
 
 const Bundle* bossRankReward(const config::Table<config::BossRankRewardCfg>& bands, std::int64_t rank) {
-  return rewardOfBand(bands, &config::BossRankRewardCfg::rank, rank);
+  const auto* band = firstRowWhere(bands, [&](const auto& row) { return bandHolds(row.rank, rank); });
+  return band ? &band->reward : nullptr;
 }
 
 const Bundle* bossTeamReward(const BossShuXingCfg& boss, std::int64_t rank) {
-  return rewardOfBand(boss.teamrank_N(), boss.teamreward_N(), rank);
+  return besideBand(boss.teamrank_N(), boss.teamreward_N(), rank);
 }
 
 std::optional<std::int64_t> nextBossSpeedUpPrice(const config::Table<config::BossSpeedCostCfg>& prices, BossKind boss,

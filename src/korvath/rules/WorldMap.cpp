@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "korvath/rules/Arithmetic.h"
+#include "korvath/rules/Bands.h"
 #include "korvath/rules/ClockTime.h"
+#include "korvath/rules/Lists.h"
 #include "korvath/rules/PackedCoord.h"
 
 namespace korvath::rules {
@@ -18,7 +20,6 @@ namespace {
 
 constexpr std::int64_t kSpawnsOnTheHour = 1;
 constexpr std::int64_t kSpawnsAtClockTime = 2;
-constexpr std::int64_t kHoursOfADay = 24;
 
 bool isBetween(Point cell, Point low, Point high) {
   return cell.x >= low.x && cell.x <= high.x && cell.y >= low.y && cell.y <= high.y;
@@ -38,7 +39,7 @@ std::optional<std::int64_t> objectInCell(const config::Table<config::ZuoBiaoCfg>
 
 const std::vector<config::AttrPair>* strongholdBonus(const ZhanLingShiJianCfg& stronghold, CityContest contest,
                                                      std::int64_t entry) {
-  return atPlace(contest == CityContest::CrossServer ? stronghold.kfjiacheng : stronghold.jiacheng, entry);
+  return atNumber(contest == CityContest::CrossServer ? stronghold.kfjiacheng : stronghold.jiacheng, entry);
 }
 
 std::optional<std::int64_t> occupationTime(const ZhanLingShiJianCfg& stronghold, CityContest contest) {
@@ -76,7 +77,7 @@ const JunTuanLingDiCfg* towerOfCell(const config::Table<JunTuanLingDiCfg>& tower
 }
 
 std::optional<std::int64_t> pirateSpawnTime(const ZuDuiHaiDaoCfg& band) {
-  if (band.leixing == kSpawnsOnTheHour && band.shijian >= 0 && band.shijian < kHoursOfADay) {
+  if (band.leixing == kSpawnsOnTheHour && band.shijian >= 0 && band.shijian < kHoursPerDay) {
     return band.shijian * kHundred;
   }
   if (band.leixing == kSpawnsAtClockTime && splitClockTime(band.shijian)) return band.shijian;
@@ -86,7 +87,7 @@ std::optional<std::int64_t> pirateSpawnTime(const ZuDuiHaiDaoCfg& band) {
 Rows<ZuDuiHaiDaoCfg> pirateSpawnBands(const config::Table<ZuDuiHaiDaoCfg>& bands, const PirateSpawnFilter& filter) {
   return rowsWhere(bands, [&](const ZuDuiHaiDaoCfg& band) {
     return (!filter.kind || filter.kind == band.leixing) &&
-           (!filter.level || (filter.level >= band.lvlxiaxian && filter.level <= band.lvlshangxian)) &&
+           (!filter.level || bandHolds(std::pair{band.lvlxiaxian, band.lvlshangxian}, *filter.level)) &&
            (!filter.time || filter.time == pirateSpawnTime(band));
   });
 }

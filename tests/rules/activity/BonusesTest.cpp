@@ -1,9 +1,10 @@
 #include "korvath/rules/activity/Bonuses.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "support/ShippedTables.h"
 

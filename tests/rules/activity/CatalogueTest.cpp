@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <string_view>
+
 #include "korvath/config/Rows.h"
 #include "korvath/rules/activity/Tiers.h"
 #include "support/ShippedTables.h"

@@ -1,6 +1,6 @@
 #include "korvath/rules/activity/DayRewards.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "korvath/rules/activity/ReturningPlayers.h"
 #include "support/ShippedTables.h"

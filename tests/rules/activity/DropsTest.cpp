@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "korvath/rules/Weights.h"
 #include "korvath/rules/activity/Lanterns.h"
 #include "support/ShippedTables.h"
 

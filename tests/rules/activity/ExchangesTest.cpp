@@ -1,6 +1,8 @@
 #include "korvath/rules/activity/Exchanges.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <utility>
 
 #include "support/ShippedTables.h"
 

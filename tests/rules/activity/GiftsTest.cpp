@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <utility>
+
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <vector>
+
 #include "korvath/rules/activity/Stages.h"
 #include "support/ShippedTables.h"
 

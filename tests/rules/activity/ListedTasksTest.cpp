@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <vector>
+
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {

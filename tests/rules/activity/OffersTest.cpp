@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <vector>
 
+#include "korvath/rules/Limits.h"
+#include "korvath/rules/Price.h"
+#include "korvath/rules/Recharge.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {

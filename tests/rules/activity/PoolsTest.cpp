@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <vector>
+
+#include "korvath/rules/Weights.h"
 #include "korvath/rules/activity/DrawExtras.h"
 #include "korvath/rules/activity/EliminationBoard.h"
 #include "korvath/rules/activity/MultiplierDraw.h"

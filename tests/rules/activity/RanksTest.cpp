@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {

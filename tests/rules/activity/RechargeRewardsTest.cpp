@@ -1,8 +1,9 @@
 #include "korvath/rules/activity/RechargeRewards.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "support/ShippedTables.h"
 

@@ -1,6 +1,6 @@
 #include "korvath/rules/activity/Retrieval.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <stdexcept>
+#include <utility>
 
 #include "support/ShippedTables.h"
 

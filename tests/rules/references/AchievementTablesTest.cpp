@@ -1,4 +1,7 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "korvath/rules/Achievements.h"
 #include "support/ShippedTables.h"

@@ -1,4 +1,6 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "korvath/config/rows/Buffs.h"
 #include "support/ShippedTables.h"

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <set>
 
 #include "korvath/config/rows/Carriers.h"
+#include "korvath/config/rows/Tasks.h"
 #include "korvath/rules/Campaign.h"
 #include "korvath/rules/JumpCode.h"
-#include "korvath/rules/Tasks.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {

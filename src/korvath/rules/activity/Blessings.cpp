@@ -10,10 +10,7 @@ Rows<Act_12121_QianCfg> blessingSet(const config::Table<Act_12121_QianCfg>& bles
 
 const Act_12121_QianCfg* blessing(const config::Table<Act_12121_QianCfg>& blessings, std::int64_t set,
                                   std::int64_t number) {
-  for (const Act_12121_QianCfg& row : blessings) {
-    if (row.style == set && row.num == number) return &row;
-  }
-  return nullptr;
+  return firstRowWhere(blessings, [&](const Act_12121_QianCfg& row) { return row.style == set && row.num == number; });
 }
 
 }  // namespace korvath::rules

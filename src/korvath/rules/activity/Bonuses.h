@@ -5,6 +5,7 @@
 
 #include "korvath/config/Rows.h"
 #include "korvath/rules/Bands.h"
+#include "korvath/rules/Lists.h"
 #include "korvath/rules/activity/Bonus.h"
 
 // The bonuses of every activity that has any:
@@ -53,8 +54,7 @@ std::optional<Bonus> findBonus(const Row& row, std::int64_t number = 1) {
 
 /// The experience value of the band that holds `level`; none outside every band.
 inline std::optional<std::int64_t> worldLevelExperience(const config::Act_12165Cfg& row, std::int64_t level) {
-  const std::int64_t* experience = ofBand(row.level, row.jingyan, level);
-  return experience ? std::optional{*experience} : std::nullopt;
+  return copyOf(besideBand(row.level, row.jingyan, level));
 }
 
 }  // namespace korvath::rules

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "korvath/rules/Lists.h"
+
 namespace korvath::rules {
 namespace {
 
 CardSet fullSet(const std::vector<config::WeightedCard>& cards, const config::Bundle& reward) {
-  return {CardSet::kFull, zip([](std::int64_t, config::WeightedCard card) { return card.id; }, cards), reward};
+  return {CardSet::kFull, mapped(cards, &config::WeightedCard::id), reward};
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "korvath/config/rows/ActivityCards.h"
-#include "korvath/rules/Columns.h"
 #include "korvath/rules/Limits.h"
+#include "korvath/rules/OneOf.h"
 
 // The sets of the card collections:
 //

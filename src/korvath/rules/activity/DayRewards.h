@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "korvath/config/Rows.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/config/Table.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/OneOf.h"
 
 // What each day of a calendar or a sign-in grants. Days count from 1:
 //
@@ -27,7 +29,7 @@ DayRewards onTracks(const Bundles*... bundles) {
 // A bundle of its own for each day.
 
 inline DayRewards dayRewards(const config::Act_12048Cfg& row, std::int64_t day) {
-  return onTracks(numbered(row.qdreward, day));
+  return onTracks(atNumber(row.qdreward, day));
 }
 
 inline DayRewards dayRewards(const config::Act_12129Cfg& row, std::int64_t day) {
@@ -35,17 +37,17 @@ inline DayRewards dayRewards(const config::Act_12129Cfg& row, std::int64_t day) 
 }
 
 inline DayRewards dayRewards(const config::Act_12150Cfg& row, std::int64_t day) {
-  return onTracks(numbered(row.qdreward_N(), day));
+  return onTracks(atNumber(row.qdreward_N(), day));
 }
 
 /// For being online, then for a recharge.
 template <OneOf<config::Act_12113Cfg, config::Act_12122Cfg> Row>
 DayRewards dayRewards(const Row& row, std::int64_t day) {
-  return onTracks(numbered(row.zxreward_N(), day), numbered(row.screward_N(), day));
+  return onTracks(atNumber(row.zxreward_N(), day), atNumber(row.screward_N(), day));
 }
 
 inline DayRewards dayRewards(const config::Act_12173Cfg& row, std::int64_t day) {
-  return onTracks(numbered(row.day1_N(), day), numbered(row.day2_N(), day));
+  return onTracks(atNumber(row.day1_N(), day), atNumber(row.day2_N(), day));
 }
 
 inline DayRewards dayRewards(const config::Table<config::Act_12045Cfg>& table, std::int64_t day) {
@@ -75,9 +77,7 @@ inline DayRewards dayRewards(const config::Act_12134Cfg& row, std::int64_t day) 
 /// The day's bundle on one track, counted from 1; none for a day or a track that the calendar does not have.
 template <class Source>
 std::optional<config::Bundle> dayReward(const Source& source, std::int64_t day, std::int64_t track = 1) {
-  const DayRewards all = dayRewards(source, day);
-  const config::Bundle* chosen = atPlace(all, track);
-  return chosen ? std::optional{*chosen} : std::nullopt;
+  return copyOf(atNumber(dayRewards(source, day), track));
 }
 
 }  // namespace korvath::rules

@@ -4,6 +4,7 @@
 
 #include "korvath/config/rows/ActivityBoards.h"
 #include "korvath/config/rows/ActivityRanks.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/rules/activity/Prizes.h"
 
 // What the draws of carrier equipment grant beside the prize drawn.

@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "korvath/rules/Lists.h"
+
 namespace korvath::rules {
 
 std::optional<std::int64_t> priceOfDraws(const DrawPrices& prices, std::int64_t draws, std::int64_t pool) {
-  const config::PricePair* pair = atPlace(prices, prices.size() == 1 && pool > 1 ? 1 : pool);
+  const config::PricePair* pair = atTurn(prices, pool);
   if (pair == nullptr || (draws != 1 && draws != 10)) return std::nullopt;
   const std::int64_t gold = draws == 1 ? pair->one : pair->ten;
   return gold > 0 ? std::optional{gold} : std::nullopt;
 }
 
 DrawPrices asDrawPrices(const config::Family<config::PricePair>& columns) {
-  return zip([](std::int64_t, config::PricePair pair) { return pair; }, columns);
+  return mapped(columns, [](const auto& column) { return column.value; });
 }
 
 DrawPrices drawPrices(const config::ActivityCommonCfg& activity) {

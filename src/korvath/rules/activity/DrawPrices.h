@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "korvath/config/Rows.h"
+#include "korvath/rules/OneOf.h"
+#include "korvath/rules/Weights.h"
 #include "korvath/rules/activity/Pools.h"
 
 // What a draw costs, whether its own table or the catalogue names the price:

@@ -1,6 +1,7 @@
 #include "korvath/rules/activity/Drops.h"
 
-#include <algorithm>
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/Weights.h"
 
 namespace korvath::rules {
 
@@ -11,7 +12,7 @@ std::optional<Prize> rollDrop(const Drop& drop, std::int64_t chanceRoll, std::in
 std::optional<Drop> dropOfStage(const config::Table<config::Act_12014Cfg>& table, std::int64_t stageId) {
   for (const config::Act_12014Cfg& row : table) {
     const config::Value::List* stages = row.guanqia.list();
-    if (stages != nullptr && std::find(stages->begin(), stages->end(), config::Value{stageId}) != stages->end()) {
+    if (stages != nullptr && contains(*stages, config::Value{stageId})) {
       return Drop{row.gailv, {Prize{.reward = {{row.item, 1}}, .weight = 1}}};
     }
   }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "korvath/config/Rows.h"
+#include "korvath/config/Table.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/rules/activity/Prizes.h"
 
 // The event items that ordinary play drops while an activity runs:

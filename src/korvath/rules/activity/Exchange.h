@@ -29,7 +29,4 @@ std::optional<std::int64_t> usesPossible(const Exchange& exchange, const config:
 
 bool canUse(const Exchange& exchange, const config::Bundle& stock, std::int64_t used = 0);
 
-/// Each item once, at its first place and with the sum of its counts.
-config::Bundle summedByItem(const config::Bundle& bundle);
-
 }  // namespace korvath::rules

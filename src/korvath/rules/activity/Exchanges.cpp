@@ -1,6 +1,7 @@
 #include "korvath/rules/activity/Exchanges.h"
 
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/Bundles.h"
+#include "korvath/rules/Limits.h"
 
 namespace korvath::rules {
 
@@ -8,17 +9,17 @@ using namespace config;
 
 namespace {
 
-Bundle asGoods(const Bundle& goods) { return goods; }
-Bundle asGoods(ItemPair goods) { return {goods}; }
-Bundle asGoods(const EngineeringGoods& goods) { return {{goods.id, goods.count}}; }
-Bundle asGoods(std::int64_t itemId) { return {{itemId, 1}}; }
+// Two more ways in which a table writes its goods.
+using rules::asBundle;
+Bundle asBundle(const EngineeringGoods& goods) { return {{goods.id, goods.count}}; }
+Bundle asBundle(std::int64_t itemId) { return {{itemId, 1}}; }
 
 /// Reads the families of costs and goods, and those of limits and reset flags where the table has them.
 template <class... Families>
 Exchanges slots(const Families&... columns) {
   const auto slot = [](std::int64_t number, const auto& cost, const auto& goods, std::int64_t limit = kNoLimit,
                        std::int64_t reset = 0) {
-    return Exchange{number, summedByItem(asBundle(cost)), asGoods(goods), limit, reset != 0};
+    return Exchange{number, summedByItem(asBundle(cost)), asBundle(goods), limit, reset != 0};
   };
   return zip(slot, columns...);
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "korvath/config/Rows.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/Lists.h"
 #include "korvath/rules/activity/Exchange.h"
 
 // The exchange slots and recipes of every activity that has any:

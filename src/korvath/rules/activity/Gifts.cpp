@@ -1,5 +1,7 @@
 #include "korvath/rules/activity/Gifts.h"
 
+#include "korvath/rules/Lists.h"
+
 namespace korvath::rules {
 
 using namespace config;
@@ -19,7 +21,7 @@ std::vector<GiftStage> openGiftStages(const Act_12092Cfg& row, std::int64_t serv
   const auto stageOf = [&](std::int64_t number, std::int64_t day, std::int64_t freeGiftId) {
     GiftStage stage{number, day, freeGiftId, {}};
     for (const auto& [line, giftIds] : row.paygift_N()) {
-      const std::int64_t* giftId = atPlace(giftIds, number);
+      const std::int64_t* giftId = atNumber(giftIds, number);
       if (giftId) stage.paidGifts.push_back({line, *giftId, *row.vip_N().find(line)});
     }
     return stage;

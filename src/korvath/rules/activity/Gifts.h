@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "korvath/config/Rows.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/OneOf.h"
+#include "korvath/rules/Select.h"
 
 // The limited-time gift packs behind a slot or group, and the gifts of set server-open days.
 

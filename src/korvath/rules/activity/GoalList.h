@@ -5,7 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "korvath/rules/Columns.h"
+#include "korvath/config/rows/Shapes.h"
+#include "korvath/rules/Lists.h"
 
 // Goals that each have a counter or a ranking of their own, where the steps of a ladder share one total. Goals.h says
 // which tables have them.

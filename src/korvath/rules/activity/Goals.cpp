@@ -1,6 +1,10 @@
 #include "korvath/rules/activity/Goals.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
 
@@ -19,8 +23,7 @@ GoalList goals(const config::Act_12047Cfg& row, std::int64_t group) {
 }
 
 std::optional<std::int64_t> goalBuilding(const config::Act_12047Cfg& row, std::int64_t group, std::int64_t number) {
-  const std::int64_t* building = inNumberedList(row.duiyingID_N(), group, number);
-  return building ? std::optional{*building} : std::nullopt;
+  return copyOf(inNumberedList(row.duiyingID_N(), group, number));
 }
 
 std::optional<JumpCode> goalScreen(const config::Act_12047Cfg& row, std::int64_t group, std::int64_t number) {

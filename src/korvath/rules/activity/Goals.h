@@ -5,6 +5,7 @@
 
 #include "korvath/config/Rows.h"
 #include "korvath/rules/JumpCode.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/rules/activity/GoalList.h"
 
 // The goals of every activity that defines its own:

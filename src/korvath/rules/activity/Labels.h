@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "korvath/config/Rows.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/text/Format.h"
 #include "korvath/text/Texts.h"
 
@@ -22,8 +23,8 @@ template <OneOf<config::Act_12012_QianCfg, config::Act_12056Cfg, config::Act_120
               Row>
 std::optional<std::string> milestoneLabel(const text::Texts& texts, const Row& row, std::int64_t number) {
   const std::vector<std::string_view> labels = texts.of(row.quest, row.quest_hw);
-  const std::string_view* label = numbered(labels, number);
-  const std::int64_t* threshold = numbered(row.condition_N(), number);
+  const std::string_view* label = atNumber(labels, number);
+  const std::int64_t* threshold = atNumber(row.condition_N(), number);
   if (!label || !threshold) return std::nullopt;
   return text::format(*label, {*threshold});
 }

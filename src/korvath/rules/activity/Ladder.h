@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "korvath/rules/Columns.h"
+#include "korvath/config/Family.h"
+#include "korvath/config/Table.h"
+#include "korvath/config/rows/Shapes.h"
+#include "korvath/rules/Bundles.h"
+#include "korvath/rules/Lists.h"
 
 // Thresholds on one running total, each with a reward. Milestones.h says which tables have such ladders.
 
@@ -47,11 +51,8 @@ Ladders laddersOfLists(const config::Family<std::vector<std::int64_t>>& threshol
 /// The ladder of a table that holds one step a row.
 template <class Row>
 Ladder ladderOfRows(const config::Table<Row>& table, std::int64_t Row::*threshold, config::Bundle Row::*reward) {
-  return withoutEmptySteps(perRow(
-      [&](const Row& row) {
-        return Milestone{row.key, row.*threshold, row.*reward};
-      },
-      table));
+  const auto step = [&](const Row& row) { return Milestone{row.key, row.*threshold, row.*reward}; };
+  return withoutEmptySteps(mapped(table, step));
 }
 
 }  // namespace korvath::rules

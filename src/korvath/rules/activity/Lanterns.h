@@ -5,6 +5,7 @@
 
 #include "korvath/config/rows/ActivityFestivals.h"
 #include "korvath/rules/activity/Drops.h"
+#include "korvath/rules/activity/Prizes.h"
 
 // The lantern festival: play drops lanterns, and each holds a riddle.
 

@@ -1,6 +1,8 @@
 #include "korvath/rules/activity/ListedTasks.h"
 
-#include <algorithm>
+#include <optional>
+
+#include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
 
@@ -13,9 +15,7 @@ TaskList listedTasks(const config::Act_12130Cfg& row) {
 
 TaskList listedTasks(const config::Act_12125Cfg& row, std::int64_t day) {
   for (const auto& [group, days] : row.time_N()) {
-    if (std::find(days.begin(), days.end(), day) != days.end()) {
-      return taskList(*row.renwu_N().find(group), *row.reward_N().find(group));
-    }
+    if (contains(days, day)) return taskList(*row.renwu_N().find(group), *row.reward_N().find(group));
   }
   return {};
 }

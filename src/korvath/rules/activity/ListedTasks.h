@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "korvath/config/Rows.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/rules/activity/TaskList.h"
 
 // The task list of every activity that has one:

@@ -1,6 +1,6 @@
 #include "korvath/rules/activity/LoginLottery.h"
 
-#include "korvath/rules/Select.h"
+#include "korvath/rules/Lists.h"
 #include "korvath/rules/Weights.h"
 
 namespace korvath::rules {
@@ -29,7 +29,8 @@ std::optional<config::Bundle> loginLotteryRewards(const config::Table<config::Me
                                                   std::int64_t rewardKey, const PerLotteryList& indices) {
   const config::MeiRiDengLuCfg* lottery = lotteries.find(rewardKey);
   if (lottery == nullptr) return std::nullopt;
-  return oneOfEachList(*lottery, indices, atPlace<config::WeightedItem>);
+  return oneOfEachList(*lottery, indices,
+                       [](const config::Pool& list, std::int64_t index) { return atNumber(list, index); });
 }
 
 }  // namespace korvath::rules

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "korvath/config/Rows.h"
+#include "korvath/config/Table.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/rules/activity/Ladder.h"
 
 // The milestones of every activity that has any:
@@ -150,9 +153,7 @@ Ladders ladders(const config::Table<Row>& table) {
 /// The ladder of a row or table; of several, the one at `track`, counted from 1. Empty for a track it does not have.
 template <class Source>
 Ladder milestones(const Source& source, std::int64_t track = 1) {
-  const Ladders all = ladders(source);
-  const Ladder* chosen = atPlace(all, track);
-  return chosen ? *chosen : Ladder{};
+  return copyOf(atNumber(ladders(source), track)).value_or(Ladder{});
 }
 
 }  // namespace korvath::rules

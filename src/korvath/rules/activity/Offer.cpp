@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "korvath/rules/Select.h"
+#include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
 
 std::optional<Price> purchasePrice(const Offer& offer, std::int64_t nth) {
-  if (nth < 1 || nth > offer.limit) return std::nullopt;
-  const Price* price = atPlace(offer.prices, offer.prices.size() == 1 ? 1 : nth);
+  if (nth > offer.limit) return std::nullopt;
+  const Price* price = atTurn(offer.prices, nth);
   const std::int64_t lowest = offer.mayBeFree ? 0 : 1;
   return price && price->amount >= lowest ? std::optional{*price} : std::nullopt;
 }

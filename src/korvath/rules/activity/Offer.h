@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "korvath/config/rows/Shapes.h"
+#include "korvath/rules/ClockTime.h"
 #include "korvath/rules/Limits.h"
-#include "korvath/rules/activity/Price.h"
+#include "korvath/rules/Price.h"
 
 // Something that an activity sells: shop goods, a pack or one of its steps, a plan or a card. Offers.h says which
 // tables sell what.
 
 namespace korvath::rules {
 
-inline constexpr config::HourWindow kAllDay{0, 24};
+inline constexpr config::HourWindow kAllDay{0, kHoursPerDay};
 
 struct Offer {
   std::int64_t number = 1;              ///< of its columns, or its place in a list from 1

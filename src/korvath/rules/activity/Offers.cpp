@@ -1,9 +1,12 @@
 #include "korvath/rules/activity/Offers.h"
 
 #include <variant>
+#include <vector>
 
 #include "korvath/rules/Arithmetic.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/Limits.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/Price.h"
 
 namespace korvath::rules {
 
@@ -42,12 +45,10 @@ Offers steppedPacks(const Family<std::vector<Bundle>>& goods, const Family<std::
   Offers all;
   for (const auto& pack : goods) {
     const auto* prices = gold.find(pack.number);
-    const auto* listPrices = listGold.find(pack.number);
     if (!prices) continue;
     const auto offerOfStep = [&](std::int64_t step, const Bundle& contents, std::int64_t price) {
       Offer offer{.number = pack.number, .step = step, .goods = contents, .prices = {inGold(price)}};
-      if (const auto* listPrice = listPrices ? atPlace(*listPrices, step) : nullptr)
-        offer.listPrice = inGold(*listPrice);
+      if (const auto* shown = inNumberedList(listGold, pack.number, step)) offer.listPrice = inGold(*shown);
       return offer;
     };
     const Offers steps = zip(offerOfStep, pack.value, *prices);
@@ -71,7 +72,7 @@ Offer discountedGoods(const Row& row, const std::vector<std::int64_t>& percentag
 }
 
 template <class Row>
-Offer drawGoods(const Row& row, const Bundle& goods) {
+Offer goodsBesideDraw(const Row& row, const Bundle& goods) {
   return forGold(goods, row.price, row.purnum, row.isreset != 0);
 }
 
@@ -117,13 +118,11 @@ Offer offerOf(const Act_12019Cfg& row) {
 }
 
 Offer offerOf(const Act_12039_ExchangeCfg& row) {
-  Bundle goods;
-  for (const std::int64_t id : row.purchase) goods.push_back({id, 1});
-  return drawGoods(row, goods);
+  return goodsBesideDraw(row, mapped(row.purchase, [](std::int64_t id) { return ItemPair{id, 1}; }));
 }
 
-Offer offerOf(const Act_12055_ExchangeCfg& row) { return drawGoods(row, {{row.purchase, 1}}); }
-Offer offerOf(const Act_12062_ExchangeCfg& row) { return drawGoods(row, {{row.purchase, 1}}); }
+Offer offerOf(const Act_12055_ExchangeCfg& row) { return goodsBesideDraw(row, {{row.purchase, 1}}); }
+Offer offerOf(const Act_12062_ExchangeCfg& row) { return goodsBesideDraw(row, {{row.purchase, 1}}); }
 
 Offer offerOf(const Act_12011Cfg& row) { return forGold(row.costreward, row.costgold); }
 Offer offerOf(const Act_12099Cfg& row) { return forGold({{row.gift, 1}}, row.cost); }
@@ -132,9 +131,10 @@ Offer offerOf(const Act_12123Cfg& row) { return forGold(row.reward, row.valua, r
 Offer offerOf(const Act_12139Cfg& row) { return forGold(row.gift, row.price, row.giftnum); }
 
 Offer offerOf(const Act_12046Cfg& row) {
-  Offer offer{.goods = row.xiangou, .limit = row.xiangou_num, .serverLimit = row.global_num};
-  for (const std::int64_t gold : row.price) offer.prices.push_back(inGold(gold));
-  return offer;
+  return {.goods = row.xiangou,
+          .prices = mapped(row.price, inGold),
+          .limit = row.xiangou_num,
+          .serverLimit = row.global_num};
 }
 
 Offer offerOf(const Act_12086Cfg& row) {
@@ -198,7 +198,7 @@ Offers offers(const Act_12111Cfg& mall) {
 Offers flashSaleOffers(const Act_12111Cfg& mall) {
   Offers all;
   for (const auto& [number, entries] : mall.msitem_N()) {
-    if (const std::int64_t* start = atPlace(mall.miaosha, number)) {
+    if (const std::int64_t* start = atNumber(mall.miaosha, number)) {
       addMallOffers(all, number, entries, {*start, checkedAdd(*start, mall.mstime)});
     }
   }

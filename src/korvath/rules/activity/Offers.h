@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "korvath/config/Rows.h"
+#include "korvath/rules/Select.h"
 #include "korvath/rules/activity/Offer.h"
 #include "korvath/rules/activity/Tiers.h"
 

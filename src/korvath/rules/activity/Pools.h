@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "korvath/config/Rows.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/rules/activity/Prizes.h"
 
 // The pools of every activity that draws items:
@@ -42,19 +44,17 @@ inline PrizePools pools(const config::Act_12087Cfg& row) { return {asPrizes(row.
 inline PrizePools pools(const config::Act_12115Cfg& row) { return {asPrizes(row.sdreward)}; }
 
 inline PrizePools pools(const config::Act_12013Cfg& row) {
-  const auto prize = [](std::int64_t, const config::ValuedPoolEntry& entry) {
+  const auto prize = [](const config::ValuedPoolEntry& entry) {
     return Prize{.reward = {{entry.id, entry.count}}, .weight = entry.weight};
   };
-  return {zip(prize, row.reward)};
+  return {mapped(row.reward, prize)};
 }
 
 /// A prize is one card, so `itemChance` gives a card's share.
 template <OneOf<config::Act_12169Cfg, config::Act_12193Cfg> Row>
 PrizePools pools(const Row& row) {
-  const auto prize = [](std::int64_t, config::WeightedCard card) {
-    return Prize{.reward = {{card.id, 1}}, .weight = card.weight};
-  };
-  return {zip(prize, row.kaArray)};
+  const auto prize = [](config::WeightedCard card) { return Prize{.reward = {{card.id, 1}}, .weight = card.weight}; };
+  return {mapped(row.kaArray, prize)};
 }
 
 // Numbered columns that are drawn as one pool.
@@ -109,9 +109,7 @@ inline PrizePools pools(const config::Act_12037Cfg& row) {
 /// The pool of a row; of several, the one at `number`, counted from 1. Empty for a number it does not have.
 template <class Row>
 PrizePool drawPool(const Row& row, std::int64_t number = 1) {
-  const PrizePools all = pools(row);
-  const PrizePool* chosen = atPlace(all, number);
-  return chosen ? *chosen : PrizePool{};
+  return copyOf(atNumber(pools(row), number)).value_or(PrizePool{});
 }
 
 }  // namespace korvath::rules

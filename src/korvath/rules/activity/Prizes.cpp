@@ -1,47 +1,41 @@
 #include "korvath/rules/activity/Prizes.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
+
+#include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
 namespace {
 
 template <class Predicate>
-std::optional<Chance> chanceOfAny(const PrizePool& pool, Predicate wanted) {
-  PrizePool chosen;
-  std::copy_if(pool.begin(), pool.end(), std::back_inserter(chosen), wanted);
-  const std::int64_t total = totalWeight(pool);
-  if (chosen.empty() || total == 0) return std::nullopt;
-  return Chance{totalWeight(chosen), total};
+std::optional<Chance> chanceIfListed(const PrizePool& pool, Predicate wanted) {
+  return std::any_of(pool.begin(), pool.end(), wanted) ? chanceOfAny(pool, wanted) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<Chance> groupChance(const PrizePool& pool, std::int64_t group) {
-  return chanceOfAny(pool, [&](const Prize& prize) { return prize.group == group; });
+  return chanceIfListed(pool, [&](const Prize& prize) { return prize.group == group; });
 }
 
 std::optional<Chance> itemChance(const PrizePool& pool, std::int64_t itemId) {
-  return chanceOfAny(pool, [&](const Prize& prize) {
-    return std::any_of(prize.reward.begin(), prize.reward.end(),
-                       [&](config::ItemPair item) { return item.id == itemId; });
-  });
+  const auto grantsItem = [&](const Prize& prize) {
+    return contains(mapped(prize.reward, &config::ItemPair::id), itemId);
+  };
+  return chanceIfListed(pool, grantsItem);
 }
 
 PrizePool asPrizes(const config::Pool& entries, FourthNumber fourth) {
-  PrizePool pool;
-  pool.reserve(entries.size());
-  for (const config::WeightedItem& entry : entries) {
-    pool.push_back({.reward = {{entry.id, entry.count}},
-                    .weight = entry.weight,
-                    .points = fourth == FourthNumber::Points ? entry.extra.value_or(0) : 0});
-  }
-  return pool;
+  return mapped(entries, [&](const config::WeightedItem& entry) {
+    return Prize{.reward = {{entry.id, entry.count}},
+                 .weight = entry.weight,
+                 .points = fourth == FourthNumber::Points ? entry.extra.value_or(0) : 0};
+  });
 }
 
 PrizePools drawnApart(const config::Family<config::Pool>& columns, FourthNumber fourth) {
-  return zip([&](std::int64_t, const config::Pool& entries) { return asPrizes(entries, fourth); }, columns);
+  return mapped(columns, [&](const auto& column) { return asPrizes(column.value, fourth); });
 }
 
 PrizePool drawnAsOne(const config::Family<config::Pool>& columns, FourthNumber fourth) {

@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "korvath/rules/Columns.h"
+#include "korvath/config/Family.h"
+#include "korvath/config/rows/Shapes.h"
 #include "korvath/rules/Weights.h"
 
 // The outcomes among which one draw picks by weight. Pools.h says which tables have such pools.

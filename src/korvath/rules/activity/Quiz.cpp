@@ -2,7 +2,7 @@
 
 #include "korvath/rules/Arithmetic.h"
 #include "korvath/rules/ClockTime.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
 namespace {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "korvath/rules/Bands.h"
+#include "korvath/config/Family.h"
+#include "korvath/config/rows/Shapes.h"
+#include "korvath/rules/Bundles.h"
 
 // Bands of ranks, each with a reward. Ranks.h says which tables have them.
 

@@ -4,6 +4,10 @@
 #include <optional>
 
 #include "korvath/config/Rows.h"
+#include "korvath/config/Table.h"
+#include "korvath/rules/Bands.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/rules/activity/RankBands.h"
 
 // The rank rewards of every activity that has any:
@@ -44,7 +48,7 @@ inline RankBands rankBands(const config::Act_12013Cfg& row) {
 
 template <OneOf<config::Act_12003Cfg, config::Act_12006Cfg> Row>
 RankBands rankBands(const config::Table<Row>& table) {
-  return perRow([](const Row& row) { return RankBand{row.key, row.rangrade, row.ranreward}; }, table);
+  return mapped(table, [](const Row& row) { return RankBand{row.key, row.rangrade, row.ranreward}; });
 }
 
 /// A band earns both of its bundles.
@@ -54,22 +58,21 @@ inline RankBands rankBands(const config::Table<config::Act_12008Cfg>& table) {
     both.reward.insert(both.reward.end(), row.yreward.begin(), row.yreward.end());
     return both;
   };
-  return perRow(band, table);
+  return mapped(table, band);
 }
 
 /// What a final rank, counted from 1, earns; none outside every band.
 template <class Source>
 std::optional<config::Bundle> rankReward(const Source& source, std::int64_t rank) {
   for (const RankBand& band : rankBands(source)) {
-    if (holds(band.ranks, rank)) return band.reward;
+    if (bandHolds(band.ranks, rank)) return band.reward;
   }
   return std::nullopt;
 }
 
 /// The number that a rank earns in activity 12071, beside its bundle; none outside every band.
 inline std::optional<std::int64_t> rankNumber(const config::Act_12071Cfg& row, std::int64_t rank) {
-  const std::int64_t* number = ofBand(row.condition_N(), row.reward_N(), rank);
-  return number ? std::optional{*number} : std::nullopt;
+  return copyOf(besideBand(row.condition_N(), row.reward_N(), rank));
 }
 
 }  // namespace korvath::rules

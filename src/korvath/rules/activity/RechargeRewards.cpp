@@ -10,8 +10,7 @@ namespace korvath::rules {
 using namespace config;
 
 const Act_12010Cfg* rechargeChest(const Table<Act_12010Cfg>& chests, const ChongZhiCfg& tier) {
-  const Rows<Act_12010Cfg> found = rowsWith(chests, &Act_12010Cfg::pronum, tier.award);
-  return found.empty() ? nullptr : found.front();
+  return firstRowWith(chests, &Act_12010Cfg::pronum, tier.award);
 }
 
 std::optional<Bundle> weeklyCardReward(const Act_12101Cfg& row, std::int64_t card, std::int64_t day) {

@@ -2,19 +2,17 @@
 
 #include <cstddef>
 
+#include "korvath/config/JsonReader.h"
+
 namespace korvath::rules {
 
 using config::duihuanmaCfg;
 
 const duihuanmaCfg* findRedeemCode(const config::Table<duihuanmaCfg>& codes, std::string_view typed) {
   constexpr std::size_t kDigits = 8;
-  if (typed.size() != kDigits) return nullptr;
-  std::int64_t code = 0;
-  for (const char digit : typed) {
-    if (digit < '0' || digit > '9') return nullptr;
-    code = code * 10 + (digit - '0');
-  }
-  return codes.find(code);
+  if (typed.size() != kDigits || typed.starts_with('-')) return nullptr;
+  const auto code = config::parseInteger(typed);
+  return code ? codes.find(*code) : nullptr;
 }
 
 bool hasExpired(const duihuanmaCfg& code, std::int64_t unixSeconds) { return unixSeconds >= code.time; }

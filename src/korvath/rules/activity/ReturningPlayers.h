@@ -4,7 +4,8 @@
 
 #include "korvath/config/rows/ActivityLogin.h"
 #include "korvath/config/rows/ActivityTasks.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/OneOf.h"
+#include "korvath/rules/Select.h"
 
 namespace korvath::rules {
 
@@ -12,9 +13,8 @@ namespace korvath::rules {
 /// reached. Null for an unknown type or a negative absence.
 template <OneOf<config::Act_12129Cfg, config::Act_12130Cfg> Row>
 const Row* returningPlayerPlan(const config::Table<Row>& plans, std::int64_t type, std::int64_t daysAway) {
-  const auto applies = [&](const Row& plan) { return plan.type == type && plan.lixian_day <= daysAway; };
-  const Rows<Row> byAbsence = sortedBy(rowsWhere(plans, applies), &Row::lixian_day);
-  return byAbsence.empty() ? nullptr : byAbsence.back();
+  const auto isReached = [&](const Row& plan) { return plan.type == type && plan.lixian_day <= daysAway; };
+  return highestBy(rowsWhere(plans, isReached), &Row::lixian_day);
 }
 
 }  // namespace korvath::rules

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "korvath/config/Rows.h"
-#include "korvath/rules/Columns.h"
 #include "korvath/rules/Limits.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/OneOf.h"
 
 // How often the events on the world map reward one player for a kill or a tap:
 //
@@ -44,8 +45,7 @@ inline RewardCaps rewardCaps(const config::Act_12184Cfg& row) {
 /// negative number `rewarded`.
 template <class Row>
 std::optional<std::int64_t> rewardsLeft(const Row& row, std::int64_t rewarded, std::int64_t cap = 1) {
-  const RewardCaps all = rewardCaps(row);
-  const std::int64_t* limit = atPlace(all, cap);
+  const auto limit = copyOf(atNumber(rewardCaps(row), cap));
   return limit ? leftOfLimit(*limit, rewarded) : std::nullopt;
 }
 

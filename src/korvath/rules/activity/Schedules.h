@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "korvath/config/Rows.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/OneOf.h"
 #include "korvath/rules/activity/Timetable.h"
 
 // The daily schedule of every activity that has one, and the monsters that a wave brings:

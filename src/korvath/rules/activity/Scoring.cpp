@@ -1,6 +1,11 @@
 #include "korvath/rules/activity/Scoring.h"
 
+#include <iterator>
+#include <vector>
+
 #include "korvath/rules/Arithmetic.h"
+#include "korvath/rules/Lists.h"
+#include "korvath/rules/activity/Ladder.h"
 #include "korvath/rules/activity/Milestones.h"
 #include "korvath/rules/activity/Tiers.h"
 

@@ -1,5 +1,6 @@
 #include "korvath/rules/activity/Stages.h"
 
+#include "korvath/rules/Lists.h"
 #include "korvath/rules/activity/Tiers.h"
 
 namespace korvath::rules {
@@ -31,8 +32,7 @@ GoalList stageGoalsMet(const config::Table<config::Act_12102Cfg>& table, std::in
 }
 
 std::optional<config::Bundle> campaignStageReward(const config::Act_12044Cfg& row, std::int64_t battleId) {
-  const config::Bundle* reward = besideKey(row.guanqia, row.guanqiareward, battleId);
-  return reward ? std::optional{*reward} : std::nullopt;
+  return copyOf(besideKey(row.guanqia, row.guanqiareward, battleId));
 }
 
 }  // namespace korvath::rules

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "korvath/config/Table.h"
 #include "korvath/config/rows/ActivityGoals.h"
 #include "korvath/config/rows/ActivityTaskGroups.h"
 #include "korvath/rules/activity/GoalList.h"

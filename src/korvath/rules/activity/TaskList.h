@@ -4,8 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "korvath/config/Family.h"
+#include "korvath/config/Table.h"
 #include "korvath/config/rows/ActivityTasks.h"
-#include "korvath/rules/Columns.h"
+#include "korvath/rules/Lists.h"
 
 // The tasks that an activity picks from `Act_RenWuCfg`. ListedTasks.h says which tables have such lists.
 

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "korvath/rules/Recharge.h"
-
-// What an activity asks for something that it sells.
+// A price in gold or in money.
 
 namespace korvath::rules {
 
@@ -25,8 +23,5 @@ constexpr Price inGold(std::int64_t gold) { return {Currency::Gold, gold}; }
 
 /// To the nearest cent. Throws `std::overflow_error` where the cents do not fit in 64 bits.
 Price inMoney(double money);
-
-/// The tier that costs that money, or that buys exactly that gold; null if there is none.
-const config::ChongZhiCfg* rechargeTierOfPrice(const config::Table<config::ChongZhiCfg>& tiers, Price price);
 
 }  // namespace korvath::rules
