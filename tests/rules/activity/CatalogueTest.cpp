@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "korvath/config/Rows.h"
-#include "korvath/rules/activity/Tiers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -47,7 +46,7 @@ TEST(Catalogue, SomeActivitiesHaveNoTable) {
   EXPECT_FALSE(tablesOf(edited.get<ActivityCommonCfg>(), 1000));
 }
 
-TEST(Tiers, SelectTheirRowsInDisplayOrder) {
+TEST(Catalogue, ATierSelectsItsRowsInDisplayOrder) {
   EXPECT_THAT(keysOf(rowsOfTier(shipped<Act_12004Cfg>(), 3)), ElementsAre(22, 24, 17, 18, 19, 20, 21, 23));
   EXPECT_THAT(keysOf(rowsOfTier(shipped<Act_12153Cfg>(), 5)), ElementsAre(33, 34, 35, 36, 37, 38));
   for (const std::int64_t tier : {0, 3}) EXPECT_THAT(rowsOfTier(shipped<Act_12102Cfg>(), tier), IsEmpty());

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "korvath/rules/activity/ReturningPlayers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -34,19 +33,6 @@ TEST(DayRewards, ASingleBundleServesEveryDay) {
   const auto& signIn = shipped<Act_12057Cfg>(1);
   EXPECT_EQ(dayReward(signIn, 40), (Bundle{{20000001, 30}, {24000001, 10}, {24000003, 3}}));
   EXPECT_FALSE(dayReward(signIn, 0));
-}
-
-TEST(ReturningPlayers, TakeThePlanOfTheLongestAbsenceReached) {
-  const auto& plans = shipped<Act_12129Cfg>();
-  const struct {
-    std::int64_t type;
-    std::int64_t daysAway;
-    std::int64_t key;  // 0 for no plan
-  } cases[] = {{1, 5, 4}, {1, 8, 5}, {1, 15, 6}, {1, 40, 7}, {0, 14, 1}, {0, 31, 3}, {0, -1, 0}, {2, 8, 0}};
-  for (const auto& [type, daysAway, key] : cases) {
-    EXPECT_EQ(returningPlayerPlan(plans, type, daysAway), plans.find(key)) << type << ", " << daysAway;
-  }
-  EXPECT_EQ(returningPlayerPlan(shipped<Act_12130Cfg>(), 1, 7), &shipped<Act_12130Cfg>(2));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "korvath/rules/Weights.h"
-#include "korvath/rules/activity/Lanterns.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -38,19 +36,6 @@ TEST(Drops, AStageDropsTheItemOfItsRow) {
   EXPECT_EQ(dropped(dropOfStage(table, 50055), 0, 0), (Bundle{{24000060, 1}}));
   EXPECT_EQ(dropOfStage(table, 50014), std::nullopt);
   EXPECT_EQ(dropOfStage(table, 24000070), std::nullopt);  // stands in the same column of an experience row
-}
-
-TEST(Lanterns, ADroppedLanternHasPointsAndAPoolForEachOutcome) {
-  const auto& festival = shipped<Act_12141Cfg>(1);
-  EXPECT_EQ(dropped(lanternDrop(festival, 2), 6999, 7000), (Bundle{{24700200, 1}}));
-  EXPECT_EQ(lanternDrop(festival, 3), std::nullopt);
-
-  const Lantern second = lanternOf(festival, 24700200).value();
-  EXPECT_EQ(second.points, 20);
-  EXPECT_EQ(itemChance(second.solved, 24000001), (Chance{9000, 10000}));
-  EXPECT_EQ(itemChance(second.failed, 24000001), (Chance{1000, 1000}));
-  EXPECT_EQ(lanternOf(festival, 24700199).value().solved, asPrizes({{24000001, 2, 1000}}));
-  EXPECT_FALSE(lanternOf(festival, 24000001));
 }
 
 }  // namespace

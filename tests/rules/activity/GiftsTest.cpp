@@ -36,5 +36,17 @@ TEST(Gifts, AStageOpensOnItsDayAndStaysOpen) {
   EXPECT_EQ(openGiftStages(row, 93).at(3), (GiftStage{4, 93, 500001, {{1, 501004, 0}, {3, 503004, 5}}}));
 }
 
+TEST(Gifts, VipChestCountsGoByChestAndLevelFromZero) {
+  const struct {
+    std::int64_t chest;
+    std::int64_t vipLevel;
+    std::optional<std::int64_t> count;
+  } cases[] = {{1, 0, 0}, {1, 1, 5}, {3, 12, 22}, {3, 13, {}}, {3, -1, {}}, {4, 1, {}}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(vipChestCount(shipped<Act_12015Cfg>(1), each.chest, each.vipLevel), each.count)
+        << "chest " << each.chest << ", level " << each.vipLevel;
+  }
+}
+
 }  // namespace
 }  // namespace korvath::rules

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <vector>
 
-#include "korvath/rules/activity/Stages.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -69,7 +68,7 @@ TEST(Goals, OfAGroupNameTheirBuildingAndScreen) {
   EXPECT_TRUE(goals(row, 4).empty());
 }
 
-TEST(Stages, ThePrizeWaitsForTheOtherGoals) {
+TEST(Goals, AStagesPrizeWaitsForTheOtherGoals) {
   const auto& table = shipped<Act_12102Cfg>();
   EXPECT_THAT(numbers(stageGoalsMet(table, 2, 2, {{1, 1}, {2, 1}, {3, 3599}, {4, 1}})), ElementsAre(34, 36));
   EXPECT_THAT(numbers(stageGoalsMet(table, 2, 2, {{2, 1}, {3, 3600}, {4, 1}})), ElementsAre(33, 34, 35, 36));
@@ -78,7 +77,7 @@ TEST(Stages, ThePrizeWaitsForTheOtherGoals) {
   EXPECT_TRUE(stageGoals(table, 1, 8).empty());
 }
 
-TEST(Stages, OnlyTheListedBattlesEarnABundle) {
+TEST(Goals, OnlyTheListedBattlesEarnABundle) {
   const auto& row = shipped<Act_12044Cfg>(1);
   EXPECT_EQ(campaignStageReward(row, 1612), (Bundle{{24000002, 1}, {24000001, 4}, {20000002, 200000}}));
   EXPECT_EQ(campaignStageReward(row, 1613), std::nullopt);

@@ -1,21 +1,17 @@
 #include "korvath/rules/activity/Pools.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "korvath/rules/Weights.h"
-#include "korvath/rules/activity/DrawExtras.h"
-#include "korvath/rules/activity/EliminationBoard.h"
-#include "korvath/rules/activity/MultiplierDraw.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
 namespace {
 
 using namespace config;
-using testing::IsEmpty;
 using Numbers = std::vector<std::int64_t>;
 
 template <class Row>
@@ -80,31 +76,6 @@ TEST(Pools, ChancesAddUpOverAGroupOrAnItem) {
   EXPECT_EQ(itemChance(drawPool(shipped<Act_12118Cfg>(1)), 21500065), (Chance{0, 10001}));  // shown, never won
   EXPECT_EQ(itemChance(drawPool(shipped<Act_12118Cfg>(2)), 24700089), std::nullopt);
   EXPECT_EQ(itemChance(asPrizes({{7, 1, 0}}), 7), std::nullopt);
-}
-
-TEST(DrawExtras, ComeAtThePointMarkOrFromTheSpecialPool) {
-  EXPECT_FALSE(extraGrantDue(shipped<Act_12076Cfg>(1), 199));
-  EXPECT_TRUE(extraGrantDue(shipped<Act_12104Cfg>(1), 200));
-  EXPECT_EQ(tenDrawBonusPool(shipped<Act_12171Cfg>(1)), drawPool(shipped<Act_12170Cfg>(1)));
-}
-
-TEST(EliminationBoard, GreenAndBlueProgressIsRewardedAtItsTarget) {
-  const auto& board = shipped<Act_12137Cfg>(1);
-  EXPECT_EQ(itemChance(progressPool(board, 2, 50), 24700201), (Chance{2000, 10000}));
-  EXPECT_THAT(progressPool(board, 2, 49), IsEmpty());
-  EXPECT_THAT(progressPool(board, 3, 50), IsEmpty());
-}
-
-TEST(MultiplierDraw, EachTurnHasItsConditionPriceAndPool) {
-  Act_12159Cfg row = shipped<Act_12159Cfg>(1);
-  const MultiplierTurn first = multiplierTurn(row, 1).value();
-  EXPECT_EQ(first.price, 48);
-  EXPECT_EQ(multiplierTurn(row, 4).value().condition, (MultiplierTurnCondition{2, 1}));
-  for (const std::int64_t roll : {0, 9999}) EXPECT_EQ(pick(first.pool, roll), (WeightedMultiplier{20000, 10000, 5}));
-  EXPECT_EQ(pick(multiplierTurn(row, 5).value().pool, 9999), (WeightedMultiplier{13000, 500, 3}));
-
-  row.cost_2 = 0;
-  for (const std::int64_t turn : {0, 2, 6}) EXPECT_FALSE(multiplierTurn(row, turn)) << turn;
 }
 
 }  // namespace

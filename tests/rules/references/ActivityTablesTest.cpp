@@ -12,11 +12,9 @@
 #include "korvath/rules/JumpCode.h"
 #include "korvath/rules/Recharge.h"
 #include "korvath/rules/activity/Catalogue.h"
-#include "korvath/rules/activity/GoalList.h"
 #include "korvath/rules/activity/Goals.h"
 #include "korvath/rules/activity/ListedTasks.h"
 #include "korvath/rules/activity/Milestones.h"
-#include "korvath/rules/activity/TaskList.h"
 #include "korvath/text/Texts.h"
 #include "support/ShippedTables.h"
 

@@ -6,7 +6,7 @@
 #include "korvath/config/Rows.h"
 #include "korvath/rules/Bands.h"
 #include "korvath/rules/Lists.h"
-#include "korvath/rules/activity/Bonus.h"
+#include "korvath/rules/activity/ideas/Bonus.h"
 
 // The bonuses of every activity that has any:
 //

@@ -1,13 +1,8 @@
 #include "korvath/rules/activity/Drops.h"
 
 #include "korvath/rules/Lists.h"
-#include "korvath/rules/Weights.h"
 
 namespace korvath::rules {
-
-std::optional<Prize> rollDrop(const Drop& drop, std::int64_t chanceRoll, std::int64_t poolRoll) {
-  return rollHits(drop.chance, chanceRoll) ? pick(drop.pool, poolRoll) : std::nullopt;
-}
 
 std::optional<Drop> dropOfStage(const config::Table<config::Act_12014Cfg>& table, std::int64_t stageId) {
   for (const config::Act_12014Cfg& row : table) {

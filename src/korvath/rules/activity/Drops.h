@@ -7,25 +7,14 @@
 #include "korvath/config/Rows.h"
 #include "korvath/config/Table.h"
 #include "korvath/rules/OneOf.h"
-#include "korvath/rules/activity/Prizes.h"
+#include "korvath/rules/activity/ideas/Drop.h"
+#include "korvath/rules/activity/ideas/Prize.h"
 
 // The event items that ordinary play drops while an activity runs:
 //
 //   if (const auto drop = dropOf(row, DropSource::Pirate)) prize = rollDrop(*drop, chanceRoll, poolRoll);
 
 namespace korvath::rules {
-
-/// A chance that anything drops, then a pick from a pool.
-struct Drop {
-  std::int64_t chance = 0;  ///< in ten-thousandths
-  PrizePool pool;
-
-  bool operator==(const Drop&) const = default;
-};
-
-/// What drops for a `chanceRoll` from 0 to 9999 and a `poolRoll` below the pool's total weight. None for a miss, and
-/// for any other rolls.
-std::optional<Prize> rollDrop(const Drop& drop, std::int64_t chanceRoll, std::int64_t poolRoll);
 
 enum class DropSource { CampaignStage, Gathering, Pirate };
 

@@ -5,7 +5,7 @@
 
 #include "korvath/config/Rows.h"
 #include "korvath/rules/Lists.h"
-#include "korvath/rules/activity/Exchange.h"
+#include "korvath/rules/activity/ideas/Exchange.h"
 
 // The exchange slots and recipes of every activity that has any:
 //

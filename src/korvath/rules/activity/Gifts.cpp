@@ -1,5 +1,8 @@
 #include "korvath/rules/activity/Gifts.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "korvath/rules/Lists.h"
 
 namespace korvath::rules {
@@ -29,6 +32,12 @@ std::vector<GiftStage> openGiftStages(const Act_12092Cfg& row, std::int64_t serv
   std::vector<GiftStage> stages = zip(stageOf, row.openday, row.freegift);
   std::erase_if(stages, [&](const GiftStage& stage) { return stage.serverOpenDay > serverOpenDay; });
   return stages;
+}
+
+std::optional<std::int64_t> vipChestCount(const Act_12015Cfg& row, std::int64_t chest, std::int64_t vipLevel) {
+  const auto* counts = row.huangjin_N().find(chest);
+  if (counts == nullptr || vipLevel < 0 || vipLevel >= std::ssize(*counts)) return std::nullopt;
+  return (*counts)[static_cast<std::size_t>(vipLevel)];
 }
 
 }  // namespace korvath::rules

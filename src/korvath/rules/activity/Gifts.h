@@ -8,7 +8,7 @@
 #include "korvath/rules/OneOf.h"
 #include "korvath/rules/Select.h"
 
-// The limited-time gift packs behind a slot or group, and the gifts of set server-open days.
+// The limited-time gift packs behind a slot or group, the gifts of set server-open days, and the VIP chests.
 
 namespace korvath::rules {
 
@@ -50,5 +50,8 @@ struct GiftStage {
 
 /// The stages whose day has come. A stage stays open when the next one opens.
 std::vector<GiftStage> openGiftStages(const config::Act_12092Cfg& row, std::int64_t serverOpenDay);
+
+/// The count of VIP chest 1, 2 or 3 at a VIP level, from 0; none for any other chest or a level that is not listed.
+std::optional<std::int64_t> vipChestCount(const config::Act_12015Cfg& row, std::int64_t chest, std::int64_t vipLevel);
 
 }  // namespace korvath::rules

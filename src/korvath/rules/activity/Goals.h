@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "korvath/config/Rows.h"
+#include "korvath/config/Table.h"
 #include "korvath/rules/JumpCode.h"
 #include "korvath/rules/OneOf.h"
-#include "korvath/rules/activity/GoalList.h"
+#include "korvath/rules/activity/ideas/Goal.h"
 
 // The goals of every activity that defines its own:
 //
@@ -53,5 +54,17 @@ std::optional<std::int64_t> goalBuilding(const config::Act_12047Cfg& row, std::i
 
 /// The screen on which a goal of that group is met.
 std::optional<JumpCode> goalScreen(const config::Act_12047Cfg& row, std::int64_t group, std::int64_t number);
+
+// Rewards by stage.
+
+/// The goals of one stage of a tier, numbered by their rows' keys; none for an unknown tier or stage.
+GoalList stageGoals(const config::Table<config::Act_12102Cfg>& table, std::int64_t tier, std::int64_t stage);
+
+/// Those of them that are met. The stage's prize, of kind 1, has no counter: it is met once all the others are.
+GoalList stageGoalsMet(const config::Table<config::Act_12102Cfg>& table, std::int64_t tier, std::int64_t stage,
+                       const AmountsByKind& amounts);
+
+/// What that very battle of the campaign earns; none for any other, even a later one.
+std::optional<config::Bundle> campaignStageReward(const config::Act_12044Cfg& row, std::int64_t battleId);
 
 }  // namespace korvath::rules

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "korvath/config/Rows.h"
+#include "korvath/config/Table.h"
 #include "korvath/rules/OneOf.h"
-#include "korvath/rules/activity/TaskList.h"
+#include "korvath/rules/activity/ideas/ListedTask.h"
 
 // The task list of every activity that has one:
 //
@@ -38,5 +40,23 @@ TaskList listedTasks(const config::Act_12130Cfg& row);
 
 /// The tasks offered on a day of the activity, counted from 1; none on a day that no group names.
 TaskList listedTasks(const config::Act_12125Cfg& row, std::int64_t day);
+
+// The tasks' own rows.
+
+struct ActivityTaskId {
+  std::int64_t style = 0;
+  std::int64_t number = 0;  ///< within the style, from 1
+
+  bool operator==(const ActivityTaskId&) const = default;
+};
+
+/// 16001 is task 1 of style 16. None unless both parts are at least 1.
+std::optional<ActivityTaskId> splitActivityTaskId(std::int64_t id);
+
+/// The amount that finishes the task; none for an id without a row.
+std::optional<std::int64_t> taskTarget(const config::Table<config::Act_RenWuCfg>& definitions, const ListedTask& task);
+
+/// A task without a row is never done.
+bool isTaskDone(const config::Table<config::Act_RenWuCfg>& definitions, const ListedTask& task, std::int64_t progress);
 
 }  // namespace korvath::rules

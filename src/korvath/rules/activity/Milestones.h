@@ -6,7 +6,7 @@
 #include "korvath/config/Table.h"
 #include "korvath/rules/Lists.h"
 #include "korvath/rules/OneOf.h"
-#include "korvath/rules/activity/Ladder.h"
+#include "korvath/rules/activity/ideas/Milestone.h"
 
 // The milestones of every activity that has any:
 //

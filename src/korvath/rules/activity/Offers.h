@@ -5,8 +5,8 @@
 
 #include "korvath/config/Rows.h"
 #include "korvath/rules/Select.h"
-#include "korvath/rules/activity/Offer.h"
-#include "korvath/rules/activity/Tiers.h"
+#include "korvath/rules/activity/Catalogue.h"
+#include "korvath/rules/activity/ideas/Offer.h"
 
 // What every activity sells:
 //

@@ -5,14 +5,14 @@
 #include "korvath/config/Rows.h"
 #include "korvath/rules/Lists.h"
 #include "korvath/rules/OneOf.h"
-#include "korvath/rules/activity/Prizes.h"
+#include "korvath/rules/activity/ideas/Prize.h"
 
 // The pools of every activity that draws items:
 //
 //   const PrizePool pool = drawPool(row);
 //   if (const auto prize = pick(pool, randomBelow(totalWeight(pool)))) show(prize->reward);
 //
-// The pools of drops are in Drops.h, and those that a draw or a game adds on the side are with their feature.
+// The pools of drops are in Drops.h, and those that a draw adds on the side in SpecialDraws.h.
 
 namespace korvath::rules {
 

@@ -8,7 +8,7 @@
 #include "korvath/rules/Bands.h"
 #include "korvath/rules/Lists.h"
 #include "korvath/rules/OneOf.h"
-#include "korvath/rules/activity/RankBands.h"
+#include "korvath/rules/activity/ideas/RankBand.h"
 
 // The rank rewards of every activity that has any:
 //

@@ -5,7 +5,7 @@
 
 #include "korvath/config/Rows.h"
 #include "korvath/rules/OneOf.h"
-#include "korvath/rules/activity/Timetable.h"
+#include "korvath/rules/activity/ideas/Timetable.h"
 
 // The daily schedule of every activity that has one, and the monsters that a wave brings:
 //

@@ -5,9 +5,8 @@
 
 #include "korvath/rules/Arithmetic.h"
 #include "korvath/rules/Lists.h"
-#include "korvath/rules/activity/Ladder.h"
+#include "korvath/rules/activity/Catalogue.h"
 #include "korvath/rules/activity/Milestones.h"
-#include "korvath/rules/activity/Tiers.h"
 
 namespace korvath::rules {
 

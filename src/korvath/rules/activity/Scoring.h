@@ -6,7 +6,7 @@
 #include "korvath/config/rows/ActivityBoatRace.h"
 #include "korvath/config/rows/ActivityGoals.h"
 #include "korvath/rules/Select.h"
-#include "korvath/rules/activity/GoalList.h"
+#include "korvath/rules/activity/ideas/Goal.h"
 
 // Points for everyday play, which then climb an activity's milestones and its ranking.
 

@@ -6,7 +6,7 @@
 
 #include "korvath/rules/Limits.h"
 
-// A change to a game value that lasts while an activity runs. Bonuses.h says which tables have them.
+// A change to a game value that lasts while an activity runs. ../Bonuses.h says which tables have them.
 
 namespace korvath::rules {
 

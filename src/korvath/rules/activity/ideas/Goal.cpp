@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/GoalList.h"
+#include "korvath/rules/activity/ideas/Goal.h"
 
 #include <algorithm>
 

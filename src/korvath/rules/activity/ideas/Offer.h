@@ -9,7 +9,7 @@
 #include "korvath/rules/Limits.h"
 #include "korvath/rules/Price.h"
 
-// Something that an activity sells: shop goods, a pack or one of its steps, a plan or a card. Offers.h says which
+// Something that an activity sells: shop goods, a pack or one of its steps, a plan or a card. ../Offers.h says which
 // tables sell what.
 
 namespace korvath::rules {

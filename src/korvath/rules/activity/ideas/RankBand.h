@@ -8,7 +8,7 @@
 #include "korvath/config/rows/Shapes.h"
 #include "korvath/rules/Bundles.h"
 
-// Bands of ranks, each with a reward. Ranks.h says which tables have them.
+// Bands of ranks, each with a reward. ../Ranks.h says which tables have them.
 
 namespace korvath::rules {
 

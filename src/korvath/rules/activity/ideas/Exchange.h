@@ -7,7 +7,7 @@
 #include "korvath/config/rows/Shapes.h"
 #include "korvath/rules/Limits.h"
 
-// Items given for other items: an exchange slot or a recipe. Exchanges.h says which tables have them.
+// Items given for other items: an exchange slot or a recipe. ../Exchanges.h says which tables have them.
 
 namespace korvath::rules {
 

@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/Bonus.h"
+#include "korvath/rules/activity/ideas/Bonus.h"
 
 #include "korvath/rules/Arithmetic.h"
 

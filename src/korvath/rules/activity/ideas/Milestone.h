@@ -9,7 +9,7 @@
 #include "korvath/rules/Bundles.h"
 #include "korvath/rules/Lists.h"
 
-// Thresholds on one running total, each with a reward. Milestones.h says which tables have such ladders.
+// Thresholds on one running total, each with a reward. ../Milestones.h says which tables have such ladders.
 
 namespace korvath::rules {
 

@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/ChanceLadders.h"
+#include "korvath/rules/activity/ChanceSteps.h"
 
 #include "korvath/rules/Lists.h"
 

@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/Offer.h"
+#include "korvath/rules/activity/ideas/Offer.h"
 
 #include <algorithm>
 

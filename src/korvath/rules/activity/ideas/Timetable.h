@@ -5,7 +5,7 @@
 
 #include "korvath/config/rows/Shapes.h"
 
-// The times at which something happens every day. Schedules.h says which tables have such times.
+// The times at which something happens every day. ../Schedules.h says which tables have such times.
 
 namespace korvath::rules {
 

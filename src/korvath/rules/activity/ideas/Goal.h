@@ -8,8 +8,8 @@
 #include "korvath/config/rows/Shapes.h"
 #include "korvath/rules/Lists.h"
 
-// Goals that each have a counter or a ranking of their own, where the steps of a ladder share one total. Goals.h says
-// which tables have them.
+// Goals that each have a counter or a ranking of their own, where the steps of a ladder share one total. ../Goals.h
+// says which tables have them.
 
 namespace korvath::rules {
 

@@ -8,7 +8,7 @@
 #include "korvath/config/rows/Shapes.h"
 #include "korvath/rules/Weights.h"
 
-// The outcomes among which one draw picks by weight. Pools.h says which tables have such pools.
+// The outcomes among which one draw picks by weight. ../Pools.h says which tables have such pools.
 
 namespace korvath::rules {
 

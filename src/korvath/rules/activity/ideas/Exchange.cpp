@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/Exchange.h"
+#include "korvath/rules/activity/ideas/Exchange.h"
 
 #include <algorithm>
 

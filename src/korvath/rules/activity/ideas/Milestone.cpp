@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/Ladder.h"
+#include "korvath/rules/activity/ideas/Milestone.h"
 
 namespace korvath::rules {
 

@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/Prizes.h"
+#include "korvath/rules/activity/ideas/Prize.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/ChanceLadders.h"
+#include "korvath/rules/activity/ChanceSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@ namespace {
 
 using namespace config;
 
-TEST(ChanceLadders, RewardStepsCountFromZero) {
+TEST(ChanceSteps, RewardStepsCountFromZero) {
   const auto& row = shipped<Act_12034Cfg>(1);
   EXPECT_EQ(rewardAtStep(row, 0), (Bundle{{24000040, 2}}));
   EXPECT_EQ(rewardAtStep(row, 6), (Bundle{{24000040, 8}}));
   EXPECT_EQ(rewardAtStep(row, 7), std::nullopt);
 }
 
-TEST(ChanceLadders, AnItemsChanceRisesFromStepOne) {
+TEST(ChanceSteps, AnItemsChanceRisesFromStepOne) {
   Act_12043Cfg row = shipped<Act_12043Cfg>(2);
   row.gailv_4 = {77};
   const struct {

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "korvath/config/Family.h"
-#include "korvath/config/Table.h"
-#include "korvath/config/rows/ActivityTasks.h"
+#include "korvath/config/rows/Shapes.h"
 #include "korvath/rules/Lists.h"
 
-// The tasks that an activity picks from `Act_RenWuCfg`. ListedTasks.h says which tables have such lists.
+// The tasks that an activity picks from `Act_RenWuCfg`. ../ListedTasks.h says which tables have such lists.
 
 namespace korvath::rules {
 
@@ -23,22 +22,6 @@ struct ListedTask {
 };
 
 using TaskList = std::vector<ListedTask>;
-
-struct ActivityTaskId {
-  std::int64_t style = 0;
-  std::int64_t number = 0;  ///< within the style, from 1
-
-  bool operator==(const ActivityTaskId&) const = default;
-};
-
-/// 16001 is task 1 of style 16. None unless both parts are at least 1.
-std::optional<ActivityTaskId> splitActivityTaskId(std::int64_t id);
-
-/// The amount that finishes the task; none for an id without a row.
-std::optional<std::int64_t> taskTarget(const config::Table<config::Act_RenWuCfg>& definitions, const ListedTask& task);
-
-/// A task without a row is never done.
-bool isTaskDone(const config::Table<config::Act_RenWuCfg>& definitions, const ListedTask& task, std::int64_t progress);
 
 /// Pairs task ids with rewards by number; each may be a family or a list.
 template <class Ids, class Rewards>

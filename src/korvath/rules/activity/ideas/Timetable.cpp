@@ -1,4 +1,4 @@
-#include "korvath/rules/activity/Timetable.h"
+#include "korvath/rules/activity/ideas/Timetable.h"
 
 #include "korvath/rules/ClockTime.h"
 
