@@ -65,7 +65,7 @@ TEST(Achievements, AStageOpensAtItsPoints) {
     std::size_t stages;
   } cases[] = {{-1, 0}, {199, 0}, {200, 1}, {3099, 6}, {3100, 7}, {9000, 7}};
   for (const auto& [points, stages] : cases) {
-    EXPECT_EQ(stagesReached(shipped<config::AchieveStageCfg>(), points).size(), stages) << points;
+    EXPECT_EQ(achievementStagesReached(shipped<config::AchieveStageCfg>(), points).size(), stages) << points;
   }
 }
 

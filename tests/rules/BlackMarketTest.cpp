@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using Keys = std::vector<std::int64_t>;
 
 std::optional<Keys> drawn(std::int64_t level, std::int64_t vip, const std::vector<BlackMarketRoll>& rolls) {
-  const auto offer = drawOffer(shipped<HSshangpinCfg>(), shipped<HeishiCfg>(), level, vip, rolls);
+  const auto offer = drawBlackMarketGoods(shipped<HSshangpinCfg>(), shipped<HeishiCfg>(), level, vip, rolls);
   return offer ? std::optional{keysOf(*offer)} : std::nullopt;
 }
 
@@ -35,7 +35,7 @@ TEST(BlackMarket, AChanceCountsAgainstThePoolsOwnTotal) {
 }
 
 TEST(BlackMarket, AnOfferIsShownInDisplayOrderWithoutUnknownGoods) {
-  EXPECT_THAT(keysOf(offeredGoods(shipped<HSshangpinCfg>(), {8, 6, 1, 5})), ElementsAre(5, 1, 8));
+  EXPECT_THAT(keysOf(blackMarketGoods(shipped<HSshangpinCfg>(), {8, 6, 1, 5})), ElementsAre(5, 1, 8));
 }
 
 TEST(BlackMarket, RollsDrawAnOffer) {
@@ -54,8 +54,8 @@ TEST(BlackMarket, GoodsThatMustShowNeedNoDrawButKeepTheirGates) {
                      "paixu": 1, "lvl": 20, "viplvl": 0, "mustshow": 1}})";
   }};
   const auto& goods = tables.get<HSshangpinCfg>();
-  EXPECT_THAT(keysOf(drawOffer(goods, shipped<HeishiCfg>(), 20, 0, {}).value()), ElementsAre(1));
-  EXPECT_THAT(keysOf(drawOffer(goods, shipped<HeishiCfg>(), 19, 0, {}).value()), ElementsAre());
+  EXPECT_THAT(keysOf(drawBlackMarketGoods(goods, shipped<HeishiCfg>(), 20, 0, {}).value()), ElementsAre(1));
+  EXPECT_THAT(keysOf(drawBlackMarketGoods(goods, shipped<HeishiCfg>(), 19, 0, {}).value()), ElementsAre());
 }
 
 TEST(BlackMarket, GoodsCanBeBoughtUpToTheirLimit) {

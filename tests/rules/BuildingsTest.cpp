@@ -25,8 +25,8 @@ TEST(Buildings, AnUpgradeWaitsForTheCommandCentre) {
 
 TEST(Buildings, EventsFollowTheLevelsAndNotTheKeys) {
   const auto& events = shipped<config::BuildSpecialLvCfg>();
-  EXPECT_THAT(keysOf(levelEvents(events, 12)), testing::ElementsAre(16, 17, 18, 19, 20, 66, 21, 22, 23));
-  EXPECT_TRUE(levelEvents(events, 1).empty());
+  EXPECT_THAT(keysOf(buildingLevelEvents(events, 12)), testing::ElementsAre(16, 17, 18, 19, 20, 66, 21, 22, 23));
+  EXPECT_TRUE(buildingLevelEvents(events, 1).empty());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(Campaign, StarsAddUpToMilestones) {
 
 TEST(Campaign, EachDropIsRolledOnItsOwn) {
   const auto& battle = shipped<ZhanYiCfg>(1301);
-  EXPECT_EQ(dropChance(battle, battle.jiangli[1]), (Chance{2500, 10000}));
+  EXPECT_EQ(battleDropChance(battle, battle.jiangli[1]), (Chance{2500, 10000}));
 
   const struct {
     std::vector<std::int64_t> rolls;
@@ -71,15 +71,15 @@ TEST(Campaign, EachDropIsRolledOnItsOwn) {
       {{0, -1}, std::nullopt},
   };
   for (const auto& [rolls, granted] : cases) {
-    EXPECT_EQ(grantedDrops(battle, battle.jiangli, rolls), granted) << testing::PrintToString(rolls);
+    EXPECT_EQ(battleDropsGranted(battle, battle.jiangli, rolls), granted) << testing::PrintToString(rolls);
   }
 }
 
 TEST(Campaign, ChancesOfAnUnknownKindAreNotGuessed) {
   ZhanYiCfg battle = shipped<ZhanYiCfg>(1301);
   battle.gailvleixing = 1;
-  EXPECT_EQ(dropChance(battle, battle.jiangli[0]), std::nullopt);
-  EXPECT_EQ(grantedDrops(battle, battle.jiangli, {0, 0}), std::nullopt);
+  EXPECT_EQ(battleDropChance(battle, battle.jiangli[0]), std::nullopt);
+  EXPECT_EQ(battleDropsGranted(battle, battle.jiangli, {0, 0}), std::nullopt);
 }
 
 }  // namespace

@@ -24,19 +24,19 @@ TEST(Carriers, AptitudeIsFoundByAttributeId) {
       {38, {1000, 2000}, 1500}, {150, {2760, 3960}, 3360},
   };
   for (const auto& [attribute, range, base] : cases) {
-    const CarrierAptitude found = aptitude(carrier, attribute).value();
+    const CarrierAptitude found = carrierAptitude(carrier, attribute).value();
     EXPECT_EQ(found.range, range) << attribute;
     EXPECT_EQ(found.base, base) << attribute;
   }
-  EXPECT_FALSE(aptitude(carrier, 61));
+  EXPECT_FALSE(carrierAptitude(carrier, 61));
 }
 
 TEST(Carriers, AptitudeGivesTheGenerationValuesOfItsOwnAttribute) {
   HangMuCfg carrier;
   carrier.gene_135 = {10, 20};
-  const auto values = aptitude(carrier, 135).value().byGeneration;
+  const auto values = carrierAptitude(carrier, 135).value().byGeneration;
   EXPECT_THAT(std::vector(values.begin(), values.end()), ElementsAre(10, 20));
-  EXPECT_TRUE(aptitude(carrier, 136).value().byGeneration.empty());
+  EXPECT_TRUE(carrierAptitude(carrier, 136).value().byGeneration.empty());
 }
 
 TEST(Carriers, TheShopIsInDisplayOrderAndHidesTheTestCarrier) {

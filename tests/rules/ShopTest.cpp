@@ -41,9 +41,9 @@ TEST(Shop, GoodsAreListedInDisplayOrder) {
 
 TEST(Shop, WeeklyGoodsHaveGatesAndALimit) {
   const auto& goods = shipped<ShopWeekLimitCfg>(24700087);
-  EXPECT_TRUE(isOnOffer(goods, 38, 1));
-  EXPECT_FALSE(isOnOffer(goods, 37, 1));
-  EXPECT_FALSE(isOnOffer(goods, 38, 0));
+  EXPECT_TRUE(isOnSale(goods, 38, 1));
+  EXPECT_FALSE(isOnSale(goods, 37, 1));
+  EXPECT_FALSE(isOnSale(goods, 38, 0));
   EXPECT_EQ(purchasesLeft(goods, 2), 3);
   EXPECT_EQ(purchasesLeft(goods, 6), 0);
   EXPECT_EQ(purchasesLeft(goods, -1), std::nullopt);

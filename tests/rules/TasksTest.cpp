@@ -35,9 +35,9 @@ TEST(Tasks, AFollowerListedTwiceOpensOnce) {
               ElementsAre(40001096, 40002097, 40008098, 41011304, 40013100, 40021100, 40003001, 41021011));
 }
 
-TEST(Tasks, TheGoalIsReachedAtItsCount) {
-  EXPECT_FALSE(isGoalReached(shipped<RenWuCfg>(44000129), 9));
-  EXPECT_TRUE(isGoalReached(shipped<RenWuCfg>(44000129), 10));
+TEST(Tasks, AreDoneAtTheirCount) {
+  EXPECT_FALSE(isTaskDone(shipped<RenWuCfg>(44000129), 9));
+  EXPECT_TRUE(isTaskDone(shipped<RenWuCfg>(44000129), 10));
 }
 
 }  // namespace

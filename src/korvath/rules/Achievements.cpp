@@ -33,7 +33,7 @@ Rows<AchieveShowCfg> achievementsReached(const config::Table<AchieveShowCfg>& ac
 
 bool showsProgress(const AchieveTypeCfg& series) { return series.jindu == 1; }
 
-Rows<AchieveStageCfg> stagesReached(const config::Table<AchieveStageCfg>& stages, std::int64_t points) {
+Rows<AchieveStageCfg> achievementStagesReached(const config::Table<AchieveStageCfg>& stages, std::int64_t points) {
   return rowsWhere(stages, [points](const AchieveStageCfg& stage) { return stage.scoresum <= points; });
 }
 

@@ -31,6 +31,7 @@ Rows<config::AchieveShowCfg> achievementsReached(const config::Table<config::Ach
 bool showsProgress(const config::AchieveTypeCfg& series);
 
 /// The stages that need at most `points`, by stage id.
-Rows<config::AchieveStageCfg> stagesReached(const config::Table<config::AchieveStageCfg>& stages, std::int64_t points);
+Rows<config::AchieveStageCfg> achievementStagesReached(const config::Table<config::AchieveStageCfg>& stages,
+                                                       std::int64_t points);
 
 }  // namespace korvath::rules

@@ -1,6 +1,9 @@
 #include "korvath/rules/Appearance.h"
 
 namespace korvath::rules {
+
+using config::TouXiangCfg;
+
 namespace {
 
 bool holdsPlace(const PlayerStanding& player, std::int64_t kind, std::int64_t worstPlace) {
@@ -9,8 +12,6 @@ bool holdsPlace(const PlayerStanding& player, std::int64_t kind, std::int64_t wo
 }
 
 }  // namespace
-
-using config::TouXiangCfg;
 
 bool meetsGates(const TouXiangCfg& avatar, const PlayerStanding& player) {
   return player.vipLevel >= avatar.lv_vip && player.officeLevel >= avatar.lv_guanzhi &&

@@ -19,18 +19,19 @@ std::optional<Chance> goodsChance(const HeishiCfg& pool, std::int64_t goodsKey) 
   return chanceOfAny(pool.item, [&](const WeightedGoods& entry) { return entry.goods == goodsKey; });
 }
 
-Rows<HSshangpinCfg> offeredGoods(const config::Table<HSshangpinCfg>& goods,
-                                 const std::vector<std::int64_t>& goodsKeys) {
+Rows<HSshangpinCfg> blackMarketGoods(const config::Table<HSshangpinCfg>& goods,
+                                     const std::vector<std::int64_t>& goodsKeys) {
   return sortedBy(rowsOfKeys(goods, goodsKeys), &HSshangpinCfg::paixu);
 }
 
-std::optional<Rows<HSshangpinCfg>> drawOffer(const config::Table<HSshangpinCfg>& goods,
-                                             const config::Table<HeishiCfg>& pools, std::int64_t playerLevel,
-                                             std::int64_t vipLevel, const std::vector<BlackMarketRoll>& rolls) {
+std::optional<Rows<HSshangpinCfg>> drawBlackMarketGoods(const config::Table<HSshangpinCfg>& goods,
+                                                        const config::Table<HeishiCfg>& pools, std::int64_t playerLevel,
+                                                        std::int64_t vipLevel,
+                                                        const std::vector<BlackMarketRoll>& rolls) {
   std::set<std::int64_t> drawn;
   for (const auto& [quality, roll] : rolls) {
     const HeishiCfg* pool = blackMarketPool(pools, vipLevel, quality);
-    const auto entry = pool != nullptr ? pick(pool->item, roll) : std::nullopt;
+    const auto entry = pool ? pick(pool->item, roll) : std::nullopt;
     if (!entry) return std::nullopt;
     drawn.insert(entry->goods);
   }
@@ -46,7 +47,7 @@ std::optional<std::int64_t> purchasesLeft(const HSshangpinCfg& goods, std::int64
 
 std::optional<BlackMarketPurchase> nextPurchase(const HSshangpinCfg& goods, std::int64_t made) {
   if (purchasesLeft(goods, made).value_or(0) == 0) return std::nullopt;
-  return BlackMarketPurchase{.currency = goods.pay_type, .price = goods.price, .yield = {goods.id, goods.quantity}};
+  return BlackMarketPurchase{.payType = goods.pay_type, .price = goods.price, .yield = {goods.id, goods.quantity}};
 }
 
 }  // namespace korvath::rules

@@ -21,8 +21,8 @@ const config::HeishiCfg* blackMarketPool(const config::Table<config::HeishiCfg>&
 std::optional<Chance> goodsChance(const config::HeishiCfg& pool, std::int64_t goodsKey);
 
 /// The goods of an offer in display order. A key without a row is passed over.
-Rows<config::HSshangpinCfg> offeredGoods(const config::Table<config::HSshangpinCfg>& goods,
-                                         const std::vector<std::int64_t>& goodsKeys);
+Rows<config::HSshangpinCfg> blackMarketGoods(const config::Table<config::HSshangpinCfg>& goods,
+                                             const std::vector<std::int64_t>& goodsKeys);
 
 /// One draw: the quality of its pool, and a roll from 0 up to, but without, that pool's total weight.
 struct BlackMarketRoll {
@@ -33,16 +33,16 @@ struct BlackMarketRoll {
 /// The offer that the rolls draw, together with the `mustshow` goods, in display order. A goods drawn twice is offered
 /// once. A draw is lost if its goods has no row or asks for a higher player or VIP level. None if a roll has no pool or
 /// lies outside it.
-std::optional<Rows<config::HSshangpinCfg>> drawOffer(const config::Table<config::HSshangpinCfg>& goods,
-                                                     const config::Table<config::HeishiCfg>& pools,
-                                                     std::int64_t playerLevel, std::int64_t vipLevel,
-                                                     const std::vector<BlackMarketRoll>& rolls);
+std::optional<Rows<config::HSshangpinCfg>> drawBlackMarketGoods(const config::Table<config::HSshangpinCfg>& goods,
+                                                                const config::Table<config::HeishiCfg>& pools,
+                                                                std::int64_t playerLevel, std::int64_t vipLevel,
+                                                                const std::vector<BlackMarketRoll>& rolls);
 
 /// How often the goods can still be bought from this offer; none for a negative number of purchases made.
 std::optional<std::int64_t> purchasesLeft(const config::HSshangpinCfg& goods, std::int64_t made);
 
 struct BlackMarketPurchase {
-  std::int64_t currency = 0;  ///< a `pay_type` code
+  std::int64_t payType = 0;  ///< the table's code for the currency
   std::int64_t price = 0;
   config::ItemPair yield;
 

@@ -1,11 +1,14 @@
 #include "korvath/rules/Buildings.h"
 
 namespace korvath::rules {
+
+using config::BuildSpecialLvCfg;
+
 namespace {
 
 template <class Level>
 std::optional<BuildingUpgrade> upgradeOf(const Level* level) {
-  if (level == nullptr || level->key < 1 || level->time < 0 || hasNegativeResource(*level)) return std::nullopt;
+  if (!level || level->key < 1 || level->time < 0 || hasNegativeResource(*level)) return std::nullopt;
   const auto whole = [](std::int64_t amount) { return amount; };
   const auto returned = [&](std::int64_t amount) { return refundOnCancel(*level, amount); };
   return BuildingUpgrade{
@@ -17,8 +20,6 @@ std::optional<BuildingUpgrade> upgradeOf(const Level* level) {
 }
 
 }  // namespace
-
-using config::BuildSpecialLvCfg;
 
 std::optional<BuildingUpgrade> upgradeTo(const config::Table<config::BGCshengjiCfg>& factory, std::int64_t level) {
   return upgradeOf(factory.find(level));
@@ -32,7 +33,7 @@ bool isUpgradeOpen(const BuildingUpgrade& upgrade, std::int64_t commandCentreLev
   return commandCentreLevel >= upgrade.commandCentreLevel;
 }
 
-Rows<BuildSpecialLvCfg> levelEvents(const config::Table<BuildSpecialLvCfg>& events, std::int64_t buildingType) {
+Rows<BuildSpecialLvCfg> buildingLevelEvents(const config::Table<BuildSpecialLvCfg>& events, std::int64_t buildingType) {
   return sortedBy(rowsWith(events, &BuildSpecialLvCfg::type, buildingType), &BuildSpecialLvCfg::lv);
 }
 

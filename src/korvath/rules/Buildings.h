@@ -28,7 +28,7 @@ std::optional<BuildingUpgrade> upgradeTo(const config::Table<config::BaoSKCsheng
 bool isUpgradeOpen(const BuildingUpgrade& upgrade, std::int64_t commandCentreLevel);
 
 /// What opens at the levels of one type of building, by rising level.
-Rows<config::BuildSpecialLvCfg> levelEvents(const config::Table<config::BuildSpecialLvCfg>& events,
-                                            std::int64_t buildingType);
+Rows<config::BuildSpecialLvCfg> buildingLevelEvents(const config::Table<config::BuildSpecialLvCfg>& events,
+                                                    std::int64_t buildingType);
 
 }  // namespace korvath::rules

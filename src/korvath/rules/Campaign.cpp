@@ -39,7 +39,7 @@ std::optional<BattlePlace> placeOfBattle(std::int64_t battleId) {
 Rows<ZhangJieCfg> chapterChain(const config::Table<ZhangJieCfg>& chapters) {
   Rows<ZhangJieCfg> chain;
   const ZhangJieCfg* next = chapters.find(kFirstChapter);
-  while (next != nullptr && !contains(chain, next)) {
+  while (next && !contains(chain, next)) {
     chain.push_back(next);
     next = chapters.find(next->houzhi_id);
   }
@@ -69,13 +69,13 @@ std::vector<std::int64_t> starMilestonesReached(const ZhangJieCfg& chapter, std:
   return reached;
 }
 
-std::optional<Chance> dropChance(const ZhanYiCfg& battle, const config::BattleDrop& drop) {
+std::optional<Chance> battleDropChance(const ZhanYiCfg& battle, const config::BattleDrop& drop) {
   if (battle.gailvleixing != kEachEntryRolled) return std::nullopt;
   return Chance{std::clamp<std::int64_t>(drop.chance, 0, kTenThousand), kTenThousand};
 }
 
-std::optional<config::Bundle> grantedDrops(const ZhanYiCfg& battle, const std::vector<config::BattleDrop>& drops,
-                                           const std::vector<std::int64_t>& rolls) {
+std::optional<config::Bundle> battleDropsGranted(const ZhanYiCfg& battle, const std::vector<config::BattleDrop>& drops,
+                                                 const std::vector<std::int64_t>& rolls) {
   if (battle.gailvleixing != kEachEntryRolled || rolls.size() != drops.size()) return std::nullopt;
   config::Bundle granted;
   for (std::size_t i = 0; i < drops.size(); ++i) {

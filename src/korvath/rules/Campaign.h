@@ -48,12 +48,12 @@ std::optional<std::int64_t> starTotal(const config::ZhangJieCfg& chapter, const 
 std::vector<std::int64_t> starMilestonesReached(const config::ZhangJieCfg& chapter, std::int64_t stars);
 
 /// The chance of an entry of one of the battle's reward lists; none unless the battle rolls each entry on its own.
-std::optional<Chance> dropChance(const config::ZhanYiCfg& battle, const config::BattleDrop& drop);
+std::optional<Chance> battleDropChance(const config::ZhanYiCfg& battle, const config::BattleDrop& drop);
 
 /// What one of the battle's reward lists grants, given a roll from 0 to 9999 for each entry. None for any other
 /// rolls, and unless the battle rolls each entry on its own.
-std::optional<config::Bundle> grantedDrops(const config::ZhanYiCfg& battle,
-                                           const std::vector<config::BattleDrop>& drops,
-                                           const std::vector<std::int64_t>& rolls);
+std::optional<config::Bundle> battleDropsGranted(const config::ZhanYiCfg& battle,
+                                                 const std::vector<config::BattleDrop>& drops,
+                                                 const std::vector<std::int64_t>& rolls);
 
 }  // namespace korvath::rules

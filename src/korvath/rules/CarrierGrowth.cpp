@@ -14,7 +14,7 @@ namespace {
 /// Both level tables give all nine columns to every family they have, so one column answers for the rest.
 template <class Row>
 std::optional<CarrierLevel> familyOf(const Row* row, std::int64_t family) {
-  if (row == nullptr || row->cost_N().find(family) == nullptr) return std::nullopt;
+  if (!row || !row->cost_N().find(family)) return std::nullopt;
   const auto cell = [family](const auto& columns) { return *columns.find(family); };
   return CarrierLevel{
       .attack = cell(row->gongji_N()),
@@ -65,7 +65,7 @@ const HMhechengCfg* synthesisEntry(const config::Table<HMhechengCfg>& parts, std
 
 std::optional<Chance> synthesisChance(const config::Table<HMhechengCfg>& parts, std::int64_t partId) {
   const HMhechengCfg* entry = synthesisEntry(parts, partId);
-  if (entry == nullptr) return std::nullopt;
+  if (!entry) return std::nullopt;
   return chanceOf(synthesisPool(parts, entry->pinzhi), entry, &HMhechengCfg::tax);
 }
 

@@ -5,11 +5,11 @@ namespace korvath::rules {
 using config::HMshangchengCfg;
 using config::HMshangpinCfg;
 
-std::optional<CarrierAptitude> aptitude(const config::HangMuCfg& carrier, std::int64_t attributeId) {
+std::optional<CarrierAptitude> carrierAptitude(const config::HangMuCfg& carrier, std::int64_t attributeId) {
   const auto* range = carrier.inte_N().find(attributeId);
   const auto* base = carrier.zzjc_N().find(attributeId);
   const auto* byGeneration = carrier.gene_N().find(attributeId);
-  if (range == nullptr || base == nullptr || byGeneration == nullptr) return std::nullopt;
+  if (!range || !base || !byGeneration) return std::nullopt;
   return CarrierAptitude{.range = *range, .base = *base, .byGeneration = *byGeneration};
 }
 

@@ -19,7 +19,7 @@ struct CarrierAptitude {
 };
 
 /// None for an attribute that carriers have no columns for.
-std::optional<CarrierAptitude> aptitude(const config::HangMuCfg& carrier, std::int64_t attributeId);
+std::optional<CarrierAptitude> carrierAptitude(const config::HangMuCfg& carrier, std::int64_t attributeId);
 
 /// The carriers that the shop shows, in display order.
 Rows<config::HMshangchengCfg> carriersOnSale(const config::Table<config::HMshangchengCfg>& shop);

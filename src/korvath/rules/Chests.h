@@ -6,6 +6,8 @@
 #include "korvath/config/Table.h"
 #include "korvath/config/rows/Chests.h"
 
+// The chests that are opened in sets, at a rising cost.
+
 namespace korvath::rules {
 
 enum class ChestPayment { Keys, Gem };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+// Times of day as the tables write them: 1905 for 19:05.
+
 namespace korvath::rules {
 
 inline constexpr std::int64_t kHoursPerDay = 24;
@@ -14,7 +16,7 @@ struct TimeOfDay {
   bool operator==(const TimeOfDay&) const = default;
 };
 
-/// Splits a clock time as the tables write it, 1905 for 19:05. None for a number that is no time from 00:00 to 23:59.
+/// None for a number that is no time from 00:00 to 23:59.
 constexpr std::optional<TimeOfDay> splitClockTime(std::int64_t clockTime) {
   const TimeOfDay time{.hour = clockTime / 100, .minute = clockTime % 100};
   if (clockTime < 0 || time.hour >= kHoursPerDay || time.minute > 59) return std::nullopt;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+// The codes by which a task or a goal sends the player to a screen.
+
 namespace korvath::rules {
 
 /// A screen to open, and what to open it with. The tables write it as integers joined by `|`: "28|1|4".

@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+// Limits on how often something is bought, used or rewarded.
+
 namespace korvath::rules {
 
 /// The limit of what may be bought or used any number of times.

@@ -6,6 +6,10 @@
 #include "korvath/rules/Bundles.h"
 
 namespace korvath::rules {
+
+using config::BGCshengchanCfg;
+using config::BGCteshuCfg;
+
 namespace {
 
 // Gold is summed in whole millionths: in floating point a price such as 0.095 is a hair off, and rounding up would
@@ -13,9 +17,6 @@ namespace {
 constexpr std::int64_t kMillion = 1'000'000;
 
 }  // namespace
-
-using config::BGCshengchanCfg;
-using config::BGCteshuCfg;
 
 Rows<BGCshengchanCfg> factoryList(const config::Table<BGCshengchanCfg>& weapons) {
   return sortedBy(allRows(weapons), &BGCshengchanCfg::index);
@@ -28,7 +29,7 @@ const BGCteshuCfg* orderLimits(const config::Table<BGCteshuCfg>& limits, std::in
 
 bool isOrderAllowed(const config::Table<BGCteshuCfg>& limits, std::int64_t level, std::int64_t count) {
   const BGCteshuCfg* limit = orderLimits(limits, level);
-  return limit != nullptr && count >= limit->min && count <= limit->max;
+  return limit && count >= limit->min && count <= limit->max;
 }
 
 std::optional<OrderCost> orderCost(const BGCshengchanCfg& weapon, std::int64_t count) {

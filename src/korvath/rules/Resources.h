@@ -5,6 +5,8 @@
 
 #include "korvath/rules/Arithmetic.h"
 
+// The five resources that buildings and weapons cost.
+
 namespace korvath::rules {
 
 /// An amount of each of the five resources.

@@ -29,7 +29,7 @@ Rows<ShopWeekLimitCfg> weeklyGoods(const config::Table<ShopWeekLimitCfg>& shop) 
   return sortedBy(allRows(shop), &ShopWeekLimitCfg::paixu);
 }
 
-bool isOnOffer(const ShopWeekLimitCfg& goods, std::int64_t playerLevel, std::int64_t serverOpenDay) {
+bool isOnSale(const ShopWeekLimitCfg& goods, std::int64_t playerLevel, std::int64_t serverOpenDay) {
   return playerLevel >= goods.level && serverOpenDay >= goods.kaifu_day;
 }
 

@@ -22,7 +22,7 @@ std::optional<std::int64_t> totalPrice(const config::ShopCfg& goods, std::int64_
 /// The goods of the weekly shop, in display order.
 Rows<config::ShopWeekLimitCfg> weeklyGoods(const config::Table<config::ShopWeekLimitCfg>& shop);
 
-bool isOnOffer(const config::ShopWeekLimitCfg& goods, std::int64_t playerLevel, std::int64_t serverOpenDay);
+bool isOnSale(const config::ShopWeekLimitCfg& goods, std::int64_t playerLevel, std::int64_t serverOpenDay);
 
 /// How often the goods can still be bought this week; none for a negative number of purchases made.
 std::optional<std::int64_t> purchasesLeft(const config::ShopWeekLimitCfg& goods, std::int64_t madeThisWeek);

@@ -28,6 +28,6 @@ std::vector<std::int64_t> tasksOpenedBetween(const config::Table<config::RWkaiqi
 
 std::vector<std::int64_t> followingTasks(const RenWuCfg& task) { return eachOnce(task.subtask_id); }
 
-bool isGoalReached(const RenWuCfg& task, std::int64_t progress) { return progress >= task.target_value; }
+bool isTaskDone(const RenWuCfg& task, std::int64_t progress) { return progress >= task.target_value; }
 
 }  // namespace korvath::rules

@@ -24,6 +24,6 @@ std::vector<std::int64_t> tasksOpenedBetween(const config::Table<config::RWkaiqi
 std::vector<std::int64_t> followingTasks(const config::RenWuCfg& task);
 
 /// `progress` is the `curVal` that the server reports.
-bool isGoalReached(const config::RenWuCfg& task, std::int64_t progress);
+bool isTaskDone(const config::RenWuCfg& task, std::int64_t progress);
 
 }  // namespace korvath::rules

@@ -6,6 +6,8 @@
 #include "korvath/config/Table.h"
 #include "korvath/config/rows/Vip.h"
 
+// The VIP levels that recharging earns.
+
 namespace korvath::rules {
 
 /// The highest VIP level whose threshold the gold recharged in total has reached; none below that of level 0.

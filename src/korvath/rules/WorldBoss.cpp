@@ -56,7 +56,7 @@ const Bundle* bossTeamReward(const BossShuXingCfg& boss, std::int64_t rank) {
 std::optional<std::int64_t> nextBossSpeedUpPrice(const config::Table<config::BossSpeedCostCfg>& prices, BossKind boss,
                                                  std::int64_t made) {
   const config::BossSpeedCostCfg* next = made < 0 || made == kLargestKey ? nullptr : prices.find(made + 1);
-  if (next == nullptr) return std::nullopt;
+  if (!next) return std::nullopt;
   return boss == BossKind::Super ? next->SuperBossjinbicost : next->jinbicost;
 }
 
@@ -73,7 +73,7 @@ const BossZhanShuCfg* nextBossTactic(const config::Table<BossZhanShuCfg>& tactic
 std::optional<config::AttrPair> bossTacticBonus(const config::Table<BossZhanShuCfg>& tactics, std::int64_t line,
                                                 std::int64_t level) {
   const BossZhanShuCfg* tactic = bossTactic(tactics, line, level);
-  if (tactic == nullptr) return std::nullopt;
+  if (!tactic) return std::nullopt;
   return tactic->topshuxing;
 }
 

@@ -31,7 +31,7 @@ std::optional<std::int64_t> objectInCell(const config::Table<config::ZuoBiaoCfg>
                                          Point cell) {
   const config::ZuoBiaoCfg* row = layers.find(layer);
   const std::optional<std::int64_t> packed = packCoord(cell);
-  if (row == nullptr || !packed) return std::nullopt;
+  if (!row || !packed) return std::nullopt;
   const auto found = row->cells.find(*packed);
   if (found == row->cells.end()) return std::nullopt;
   return found->second;

@@ -23,19 +23,19 @@ auto isSet(std::int64_t number) { return Field(&CardSet::number, number); }
 TEST(CardSets, TheFullSetNeedsEveryCard) {
   const auto sets = cardSets(shipped<Act_12169Cfg>(2));
   Bundle held = oneOfEach(29001150, 29001158);
-  EXPECT_THAT(completed(sets, held),
+  EXPECT_THAT(completedSets(sets, held),
               ElementsAre(Field(&CardSet::reward, Bundle{{24700203, 15}, {24000001, 20}, {23000001, 1}})));
   held.front().count = 9;
   held.back().count = 0;
-  EXPECT_THAT(completed(sets, held), IsEmpty());
-  EXPECT_THAT(completed(cardSets(Act_12169Cfg{}), held), IsEmpty());
+  EXPECT_THAT(completedSets(sets, held), IsEmpty());
+  EXPECT_THAT(completedSets(cardSets(Act_12169Cfg{}), held), IsEmpty());
 }
 
 TEST(CardSets, SmallSetsCompleteOnTheirOwn) {
   const auto sets = cardSets(shipped<Act_12193Cfg>(1));
-  EXPECT_THAT(completed(sets, oneOfEach(29001187, 29001220)),
+  EXPECT_THAT(completedSets(sets, oneOfEach(29001187, 29001220)),
               ElementsAre(Field(&CardSet::reward, Bundle{{24700068, 1}, {24000009, 3000}})));
-  EXPECT_THAT(completed(sets, oneOfEach(29001187, 29001222)),
+  EXPECT_THAT(completedSets(sets, oneOfEach(29001187, 29001222)),
               ElementsAre(isSet(CardSet::kFull), isSet(1), isSet(2), isSet(3)));
 }
 

@@ -27,7 +27,7 @@ TEST(Exchanges, EveryLayoutReadsAlike) {
 
 TEST(Exchanges, AnItemListedThreeTimesIsPaidThreeTimes) {
   const Exchange dumpling = exchanges(shipped<Act_12067Cfg>(1)).at(0);
-  EXPECT_FALSE(canUse(dumpling, {{24700007, 2}}));
+  EXPECT_FALSE(canExchange(dumpling, {{24700007, 2}}));
   EXPECT_EQ(usesPossible(dumpling, {{24700007, 5}}), 1);
   EXPECT_EQ(usesPossible(dumpling, {{24700007, 5}, {24700008, 9}, {24700007, 1}}), 2);
 }
@@ -49,7 +49,7 @@ TEST(Exchanges, TheScarcestItemOrTheLimitEndsTheUses) {
   };
   for (const auto& [stock, used, uses] : cases) {
     EXPECT_EQ(usesPossible(slot, stock, used), uses) << used;
-    EXPECT_EQ(canUse(slot, stock, used), uses > 0) << used;
+    EXPECT_EQ(canExchange(slot, stock, used), uses > 0) << used;
   }
 }
 

@@ -13,8 +13,8 @@ using namespace config;
 TEST(Festivals, BlessingsAreNamedBySetAndNumber) {
   const auto& blessings = shipped<Act_12121_QianCfg>();
   EXPECT_THAT(keysOf(blessingSet(blessings, 1)), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
-  EXPECT_EQ(blessing(blessings, 2, 3), &blessings.at(11));
-  EXPECT_EQ(blessing(blessings, 1, 9), nullptr);
+  EXPECT_EQ(findBlessing(blessings, 2, 3), &blessings.at(11));
+  EXPECT_EQ(findBlessing(blessings, 1, 9), nullptr);
 }
 
 TEST(Festivals, ADroppedLanternHasPointsAndAPoolForEachOutcome) {

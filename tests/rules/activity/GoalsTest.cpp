@@ -49,7 +49,7 @@ TEST(Goals, ComeInDisplayOrderEachOnce) {
 TEST(Goals, AreMetByARankInTheirBandOrByReachingTheirAmount) {
   const auto metAt = [](std::int64_t progress) {
     GoalList met = goals(shipped<Act_12107Cfg>(1));
-    std::erase_if(met, [&](const Goal& goal) { return !isMet(goal, progress); });
+    std::erase_if(met, [&](const Goal& goal) { return !isGoalMet(goal, progress); });
     return numbers(met);
   };
   EXPECT_THAT(metAt(0), ElementsAre());

@@ -29,7 +29,7 @@ TEST(AchievementReferences, ThereArePointsEnoughForEveryStage) {
   std::int64_t points = 0;
   for (const auto& achievement : shipped<AchieveShowCfg>()) points += achievement.score;
   const auto& stages = shipped<config::AchieveStageCfg>();
-  EXPECT_EQ(keysOf(stagesReached(stages, points)), stages.keys());
+  EXPECT_EQ(keysOf(achievementStagesReached(stages, points)), stages.keys());
 }
 
 TEST(AchievementReferences, EveryStageButtonHasALabel) {

@@ -24,7 +24,7 @@ std::vector<CardSet> cardSets(const config::Act_12193Cfg& row) {
   return sets;
 }
 
-std::vector<CardSet> completed(std::vector<CardSet> sets, const config::Bundle& held) {
+std::vector<CardSet> completedSets(std::vector<CardSet> sets, const config::Bundle& held) {
   const auto isHeld = [&](std::int64_t card) {
     return std::any_of(held.begin(), held.end(),
                        [&](config::ItemPair item) { return item.id == card && item.count > 0; });

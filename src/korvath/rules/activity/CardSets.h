@@ -10,7 +10,7 @@
 
 // The sets of the card collections:
 //
-//   for (const CardSet& set : completed(cardSets(row), held)) show(set.reward);
+//   for (const CardSet& set : completedSets(cardSets(row), held)) show(set.reward);
 //
 // A card's share of the draws is `itemChance(drawPool(row), cardId)`.
 
@@ -32,7 +32,7 @@ std::vector<CardSet> cardSets(const config::Act_12193Cfg& row);
 
 /// The sets of which at least one of every card is held. A card counts for all its sets; a set of no cards is never
 /// complete.
-std::vector<CardSet> completed(std::vector<CardSet> sets, const config::Bundle& held);
+std::vector<CardSet> completedSets(std::vector<CardSet> sets, const config::Bundle& held);
 
 /// How many more cards a player may send to others; none for a negative number `sent`.
 template <OneOf<config::Act_12169Cfg, config::Act_12193Cfg> Row>
@@ -40,7 +40,7 @@ std::optional<std::int64_t> cardsLeftToSend(const Row& row, std::int64_t sent) {
   return leftOfLimit(row.sendNum, sent);
 }
 
-/// Likewise, how many more a player may accept.
+/// The same for the cards that a player may accept.
 template <OneOf<config::Act_12169Cfg, config::Act_12193Cfg> Row>
 std::optional<std::int64_t> cardsLeftToAccept(const Row& row, std::int64_t accepted) {
   return leftOfLimit(row.acceptNum, accepted);

@@ -20,7 +20,7 @@ std::optional<ActivityTables> tablesOf(const config::Table<config::ActivityCommo
                                        std::int64_t activityId) {
   const config::ActivityCommonCfg* activity = catalogue.find(activityId);
   const config::Module* main = activity ? findModule(activity->clientid, "") : nullptr;
-  if (main == nullptr) return std::nullopt;
+  if (!main) return std::nullopt;
 
   ActivityTables tables{main, {}};
   for (const char* kind : kCompanionKinds) {

@@ -20,7 +20,7 @@ namespace korvath::rules {
 /// The bundles of one day, one for each track of the calendar; empty on a day that it does not have.
 using DayRewards = std::vector<config::Bundle>;
 
-/// Takes each track's bundle for the day, which is null if it has none.
+/// Takes each track's bundle for the day; the day is missing if any of them is null.
 template <class... Bundles>
 DayRewards onTracks(const Bundles*... bundles) {
   return (bundles && ...) ? DayRewards{*bundles...} : DayRewards{};

@@ -9,7 +9,7 @@ namespace korvath::rules {
 
 std::optional<std::int64_t> priceOfDraws(const DrawPrices& prices, std::int64_t draws, std::int64_t pool) {
   const config::PricePair* pair = atTurn(prices, pool);
-  if (pair == nullptr || (draws != 1 && draws != 10)) return std::nullopt;
+  if (!pair || (draws != 1 && draws != 10)) return std::nullopt;
   const std::int64_t gold = draws == 1 ? pair->one : pair->ten;
   return gold > 0 ? std::optional{gold} : std::nullopt;
 }

@@ -7,7 +7,7 @@ namespace korvath::rules {
 std::optional<Drop> dropOfStage(const config::Table<config::Act_12014Cfg>& table, std::int64_t stageId) {
   for (const config::Act_12014Cfg& row : table) {
     const config::Value::List* stages = row.guanqia.list();
-    if (stages != nullptr && contains(*stages, config::Value{stageId})) {
+    if (stages && contains(*stages, config::Value{stageId})) {
       return Drop{row.gailv, {Prize{.reward = {{row.item, 1}}, .weight = 1}}};
     }
   }

@@ -49,8 +49,8 @@ std::optional<Drop> dropOf(const Row& row, DropSource source) {
   return std::nullopt;
 }
 
-/// What fighting a stage may drop in activity 12014: one of the item of the first row that lists the stage, as a pool
-/// of total weight 1. None for any other stage.
+/// What fighting a stage may drop: one of the item of the first row that lists the stage, as a pool of total weight 1.
+/// None for any other stage.
 std::optional<Drop> dropOfStage(const config::Table<config::Act_12014Cfg>& table, std::int64_t stageId);
 
 }  // namespace korvath::rules

@@ -9,7 +9,7 @@
 
 // The exchange slots and recipes of every activity that has any:
 //
-//   for (const Exchange& exchange : exchanges(row)) show(exchange.goods, canUse(exchange, stock, used));
+//   for (const Exchange& exchange : exchanges(row)) show(exchange.goods, canExchange(exchange, stock, used));
 
 namespace korvath::rules {
 

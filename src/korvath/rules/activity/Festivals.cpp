@@ -8,8 +8,8 @@ Rows<Act_12121_QianCfg> blessingSet(const config::Table<Act_12121_QianCfg>& bles
   return sortedBy(rowsWith(blessings, &Act_12121_QianCfg::style, set), &Act_12121_QianCfg::num);
 }
 
-const Act_12121_QianCfg* blessing(const config::Table<Act_12121_QianCfg>& blessings, std::int64_t set,
-                                  std::int64_t number) {
+const Act_12121_QianCfg* findBlessing(const config::Table<Act_12121_QianCfg>& blessings, std::int64_t set,
+                                      std::int64_t number) {
   return firstRowWhere(blessings, [&](const Act_12121_QianCfg& row) { return row.style == set && row.num == number; });
 }
 
@@ -22,7 +22,7 @@ std::optional<Lantern> lanternOf(const config::Act_12141Cfg& row, std::int64_t i
 std::optional<Drop> lanternDrop(const config::Act_12141Cfg& row, std::int64_t source) {
   const std::int64_t* chance = row.gailv_N().find(source);
   const config::Pool* lanterns = row.reward_N().find(source);
-  if (chance == nullptr || lanterns == nullptr) return std::nullopt;
+  if (!chance || !lanterns) return std::nullopt;
   return Drop{*chance, asPrizes(*lanterns)};
 }
 

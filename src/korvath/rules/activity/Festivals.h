@@ -17,8 +17,8 @@ Rows<config::Act_12121_QianCfg> blessingSet(const config::Table<config::Act_1212
                                             std::int64_t set);
 
 /// Numbers start again at 1 in each set. Null if there is no such blessing.
-const config::Act_12121_QianCfg* blessing(const config::Table<config::Act_12121_QianCfg>& blessings, std::int64_t set,
-                                          std::int64_t number);
+const config::Act_12121_QianCfg* findBlessing(const config::Table<config::Act_12121_QianCfg>& blessings,
+                                              std::int64_t set, std::int64_t number);
 
 /// Either outcome grants a prize: a pool of one entry always gives that entry, whatever it weighs.
 struct Lantern {

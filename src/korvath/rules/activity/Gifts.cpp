@@ -7,20 +7,22 @@
 
 namespace korvath::rules {
 
-using namespace config;
+using config::Bundle;
+using config::LibaorewardCfg;
+using config::XianshilbCfg;
 
-Rows<LibaorewardCfg> giftPacksOfGroup(const Table<XianshilbCfg>& groups, const Table<LibaorewardCfg>& packs,
-                                      std::int64_t groupId) {
+Rows<LibaorewardCfg> giftPacksOfGroup(const config::Table<XianshilbCfg>& groups,
+                                      const config::Table<LibaorewardCfg>& packs, std::int64_t groupId) {
   const XianshilbCfg* group = groups.find(groupId);
   return group ? rowsOfKeys(packs, group->reward) : Rows<LibaorewardCfg>{};
 }
 
-std::optional<Bundle> openDayGift(const Table<KaiFuLiBaoCfg>& gifts, std::int64_t serverOpenDay) {
-  const KaiFuLiBaoCfg* gift = gifts.find(serverOpenDay);
+std::optional<Bundle> openDayGift(const config::Table<config::KaiFuLiBaoCfg>& gifts, std::int64_t serverOpenDay) {
+  const config::KaiFuLiBaoCfg* gift = gifts.find(serverOpenDay);
   return gift ? std::optional{gift->award} : std::nullopt;
 }
 
-std::vector<GiftStage> openGiftStages(const Act_12092Cfg& row, std::int64_t serverOpenDay) {
+std::vector<GiftStage> openGiftStages(const config::Act_12092Cfg& row, std::int64_t serverOpenDay) {
   const auto stageOf = [&](std::int64_t number, std::int64_t day, std::int64_t freeGiftId) {
     GiftStage stage{number, day, freeGiftId, {}};
     for (const auto& [line, giftIds] : row.paygift_N()) {
@@ -34,9 +36,9 @@ std::vector<GiftStage> openGiftStages(const Act_12092Cfg& row, std::int64_t serv
   return stages;
 }
 
-std::optional<std::int64_t> vipChestCount(const Act_12015Cfg& row, std::int64_t chest, std::int64_t vipLevel) {
+std::optional<std::int64_t> vipChestCount(const config::Act_12015Cfg& row, std::int64_t chest, std::int64_t vipLevel) {
   const auto* counts = row.huangjin_N().find(chest);
-  if (counts == nullptr || vipLevel < 0 || vipLevel >= std::ssize(*counts)) return std::nullopt;
+  if (!counts || vipLevel < 0 || vipLevel >= std::ssize(*counts)) return std::nullopt;
   return (*counts)[static_cast<std::size_t>(vipLevel)];
 }
 

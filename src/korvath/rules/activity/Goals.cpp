@@ -19,7 +19,7 @@ GoalList goals(const config::Act_12107Cfg& row) {
 
 GoalList goals(const config::Act_12047Cfg& row, std::int64_t group) {
   const std::vector<std::int64_t>* amounts = row.aimnum_N().find(group);
-  if (amounts == nullptr) return {};
+  if (!amounts) return {};
   return goalList(*amounts, *row.reward_N().find(group), *row.style_N().find(group));
 }
 
@@ -45,7 +45,7 @@ GoalList stageGoalsMet(const config::Table<config::Act_12102Cfg>& table, std::in
   constexpr std::int64_t kStagePrize = 1;
   const auto isPrize = [](const Goal& goal) { return goal.kind == kStagePrize; };
   const auto isOpen = [&](const Goal& goal) {
-    return !isPrize(goal) && !isMet(goal, amountOfKind(amounts, goal.kind));
+    return !isPrize(goal) && !isGoalMet(goal, amountOfKind(amounts, goal.kind));
   };
 
   GoalList goals = stageGoals(table, tier, stage);

@@ -11,7 +11,7 @@
 
 // The goals of every activity that defines its own:
 //
-//   for (const Goal& goal : goals(row)) show(goal.reward, isMet(goal, progressOf(goal.number)));
+//   for (const Goal& goal : goals(row)) show(goal.reward, isGoalMet(goal, progressOf(goal.number)));
 
 namespace korvath::rules {
 

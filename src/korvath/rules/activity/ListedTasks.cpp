@@ -27,7 +27,7 @@ std::optional<ActivityTaskId> splitActivityTaskId(std::int64_t id) {
 
 std::optional<std::int64_t> taskTarget(const config::Table<config::Act_RenWuCfg>& definitions, const ListedTask& task) {
   const config::Act_RenWuCfg* definition = definitions.find(task.id);
-  if (definition == nullptr) return std::nullopt;
+  if (!definition) return std::nullopt;
   return task.target.value_or(definition->canshu);
 }
 

@@ -28,7 +28,7 @@ std::optional<config::Bundle> drawLoginLottery(const config::MeiRiDengLuCfg& lot
 std::optional<config::Bundle> loginLotteryRewards(const config::Table<config::MeiRiDengLuCfg>& lotteries,
                                                   std::int64_t rewardKey, const PerLotteryList& indices) {
   const config::MeiRiDengLuCfg* lottery = lotteries.find(rewardKey);
-  if (lottery == nullptr) return std::nullopt;
+  if (!lottery) return std::nullopt;
   return oneOfEachList(*lottery, indices,
                        [](const config::Pool& list, std::int64_t index) { return atNumber(list, index); });
 }

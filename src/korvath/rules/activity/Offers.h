@@ -23,7 +23,7 @@ Offer offerOf(const config::Act_12004Cfg& row);
 Offer offerOf(const config::Act_12019Cfg& row);
 Offer offerOf(const config::Act_12153Cfg& row);
 
-/// Likewise; goods with an opening hour stay on sale for the rest of the day.
+/// The same; goods with an opening hour stay on sale for the rest of the day.
 Offer offerOf(const config::Act_12074Cfg& row);
 
 /// The prices of the goods beside a draw are in gold.

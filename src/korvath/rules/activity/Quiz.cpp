@@ -47,7 +47,7 @@ std::int64_t answerLine(const config::qiangdaqitaCfg& timing, QuizAnswer answer)
 std::optional<config::ItemPair> quizPrize(const config::Table<config::qiangdajiangliCfg>& prizes,
                                           std::int64_t playerLevel, QuizAnswer answer) {
   const config::qiangdajiangliCfg* prize = prizes.find(playerLevel);
-  if (prize == nullptr) return std::nullopt;
+  if (!prize) return std::nullopt;
   return answer == QuizAnswer::First ? prize->jiangli : prize->anweijiang;
 }
 

@@ -24,22 +24,22 @@ template <
           config::Act_12069Cfg, config::Act_12071Cfg, config::Act_12073Cfg, config::Act_12076Cfg, config::Act_12077Cfg,
           config::Act_12125Cfg, config::Act_12127Cfg, config::Act_12136Cfg, config::Act_12141Cfg, config::Act_12154Cfg>
         Row>
-RankBands rankBands(const Row& row) {
-  return bands(row.rank_N(), row.rankreward_N());
+BandList rankBands(const Row& row) {
+  return bandList(row.rank_N(), row.rankreward_N());
 }
 
 template <OneOf<config::Act_12199Cfg, config::Act_12200Cfg, config::Act_12201Cfg, config::Act_12204Cfg,
                 config::Act_12205Cfg, config::Act_12206Cfg>
               Row>
-RankBands rankBands(const Row& row) {
-  return bands(row.rank_N(), row.reward_N());
+BandList rankBands(const Row& row) {
+  return bandList(row.rank_N(), row.reward_N());
 }
 
-inline RankBands rankBands(const config::Act_12142Cfg& row) { return bands(row.gconditionN(), row.grewardN()); }
-inline RankBands rankBands(const config::Act_12144Cfg& row) { return bands(row.gcondition_N(), row.greward_N()); }
-inline RankBands rankBands(const config::Act_12184Cfg& row) { return bands(row.paiming_N(), row.jiangli_N()); }
+inline BandList rankBands(const config::Act_12142Cfg& row) { return bandList(row.gconditionN(), row.grewardN()); }
+inline BandList rankBands(const config::Act_12144Cfg& row) { return bandList(row.gcondition_N(), row.greward_N()); }
+inline BandList rankBands(const config::Act_12184Cfg& row) { return bandList(row.paiming_N(), row.jiangli_N()); }
 
-inline RankBands rankBands(const config::Act_12013Cfg& row) {
+inline BandList rankBands(const config::Act_12013Cfg& row) {
   const auto band = [](std::int64_t number, const config::SingleRankPrize& prize) {
     return RankBand{number, {prize.rank, prize.rank}, prize.reward};
   };
@@ -47,12 +47,12 @@ inline RankBands rankBands(const config::Act_12013Cfg& row) {
 }
 
 template <OneOf<config::Act_12003Cfg, config::Act_12006Cfg> Row>
-RankBands rankBands(const config::Table<Row>& table) {
+BandList rankBands(const config::Table<Row>& table) {
   return mapped(table, [](const Row& row) { return RankBand{row.key, row.rangrade, row.ranreward}; });
 }
 
 /// A band earns both of its bundles.
-inline RankBands rankBands(const config::Table<config::Act_12008Cfg>& table) {
+inline BandList rankBands(const config::Table<config::Act_12008Cfg>& table) {
   const auto band = [](const config::Act_12008Cfg& row) {
     RankBand both{row.key, row.rangrade, row.zreward};
     both.reward.insert(both.reward.end(), row.yreward.begin(), row.yreward.end());
@@ -70,7 +70,7 @@ std::optional<config::Bundle> rankReward(const Source& source, std::int64_t rank
   return std::nullopt;
 }
 
-/// The number that a rank earns in activity 12071, beside its bundle; none outside every band.
+/// The number that a rank earns beside its bundle; none outside every band.
 inline std::optional<std::int64_t> rankNumber(const config::Act_12071Cfg& row, std::int64_t rank) {
   return copyOf(besideBand(row.condition_N(), row.reward_N(), rank));
 }

@@ -7,13 +7,14 @@
 
 namespace korvath::rules {
 
-using namespace config;
+using config::Act_12010Cfg;
+using config::Act_12136Cfg;
 
-const Act_12010Cfg* rechargeChest(const Table<Act_12010Cfg>& chests, const ChongZhiCfg& tier) {
+const Act_12010Cfg* rechargeChest(const config::Table<Act_12010Cfg>& chests, const config::ChongZhiCfg& tier) {
   return firstRowWith(chests, &Act_12010Cfg::pronum, tier.award);
 }
 
-std::optional<Bundle> weeklyCardReward(const Act_12101Cfg& row, std::int64_t card, std::int64_t day) {
+std::optional<config::Bundle> weeklyCardReward(const config::Act_12101Cfg& row, std::int64_t card, std::int64_t day) {
   const std::int64_t* days = row.day_N().find(card);
   if (!days || day < 1 || day > *days) return std::nullopt;
   return *row.reward_N().find(card);

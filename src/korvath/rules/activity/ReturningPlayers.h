@@ -7,6 +7,8 @@
 #include "korvath/rules/OneOf.h"
 #include "korvath/rules/Select.h"
 
+// Which welcome a player gets after an absence.
+
 namespace korvath::rules {
 
 /// The row for a returning player: of those of the player's type, the one for the longest absence that `daysAway` has

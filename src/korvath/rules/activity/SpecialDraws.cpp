@@ -13,7 +13,7 @@ PrizePool progressPool(const config::Act_12137Cfg& row, std::int64_t colour, std
 std::optional<MultiplierTurn> multiplierTurn(const config::Act_12159Cfg& row, std::int64_t turn) {
   const std::int64_t* price = row.cost_N().find(turn);
   const auto* pool = row.reward_N().find(turn);
-  if (price == nullptr || pool == nullptr || *price <= 0) return std::nullopt;
+  if (!price || !pool || *price <= 0) return std::nullopt;
   return MultiplierTurn{*row.conditong_N().find(turn), *price, *pool};
 }
 

@@ -20,7 +20,7 @@ std::optional<std::int64_t> usesPossible(const Exchange& exchange, const Bundle&
   return uses;
 }
 
-bool canUse(const Exchange& exchange, const Bundle& stock, std::int64_t used) {
+bool canExchange(const Exchange& exchange, const Bundle& stock, std::int64_t used) {
   return usesPossible(exchange, stock, used) > 0;
 }
 

@@ -27,6 +27,6 @@ using Exchanges = std::vector<Exchange>;
 /// An exchange that lacks a cost, or asks for less than one of an item, has no uses.
 std::optional<std::int64_t> usesPossible(const Exchange& exchange, const config::Bundle& stock, std::int64_t used = 0);
 
-bool canUse(const Exchange& exchange, const config::Bundle& stock, std::int64_t used = 0);
+bool canExchange(const Exchange& exchange, const config::Bundle& stock, std::int64_t used = 0);
 
 }  // namespace korvath::rules

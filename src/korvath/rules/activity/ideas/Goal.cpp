@@ -11,7 +11,7 @@ std::int64_t amountOfKind(const AmountsByKind& amounts, std::int64_t kind) {
   return found == amounts.end() ? 0 : found->second;
 }
 
-bool isMet(const Goal& goal, std::int64_t progress) {
+bool isGoalMet(const Goal& goal, std::int64_t progress) {
   if (const auto* ranks = std::get_if<config::RankRange>(&goal.condition)) return bandHolds(*ranks, progress);
   return progress >= std::get<std::int64_t>(goal.condition);
 }

@@ -31,7 +31,7 @@ using AmountsByKind = std::map<std::int64_t, std::int64_t>;
 std::int64_t amountOfKind(const AmountsByKind& amounts, std::int64_t kind);
 
 /// `progress` is the goal's own counter or, where it asks for a rank, the player's rank from 1.
-bool isMet(const Goal& goal, std::int64_t progress);
+bool isGoalMet(const Goal& goal, std::int64_t progress);
 
 /// The goals whose numbers `order` names, in that order; then those that it does not name.
 GoalList inDisplayOrder(GoalList goals, const std::vector<std::int64_t>& order);

@@ -20,12 +20,12 @@ struct RankBand {
   bool operator==(const RankBand&) const = default;
 };
 
-using RankBands = std::vector<RankBand>;
+using BandList = std::vector<RankBand>;
 
 /// Pairs ranges with rewards by number, and leaves out a band whose range is blank.
 template <class Range, class Reward>
-RankBands bands(const config::Family<Range>& ranges, const config::Family<Reward>& rewards) {
-  RankBands all;
+BandList bandList(const config::Family<Range>& ranges, const config::Family<Reward>& rewards) {
+  BandList all;
   for (const auto& [number, cell] : ranges) {
     const std::optional<config::RankRange> ranks = cell;
     const Reward* reward = rewards.find(number);
