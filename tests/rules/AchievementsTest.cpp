@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
 
 namespace korvath::rules {
 namespace {
@@ -24,11 +25,10 @@ TEST(Achievements, SeriesAreListedWholeOrByCategory) {
 }
 
 TEST(Achievements, SeriesFollowTheirDisplayOrderAndNotTheirKeys) {
-  const config::Tables tables{[](const auto&) {
-    const std::string rest =
-        R"("typename": "", "typename_hw": 0, "iconid": "", "renwu": 0, "jindu": 1, "relateid": [])";
-    return R"({"1": {"paixu": 2, "type": 1, )" + rest + R"(}, "2": {"paixu": 1, "type": 1, )" + rest + "}}";
-  }};
+  const std::string rest = R"("typename": "", "typename_hw": 0, "iconid": "", "renwu": 0, "jindu": 1, "relateid": []})";
+  const std::string json =
+      R"({"1": {"paixu": 2, "type": 1, )" + rest + R"(, "2": {"paixu": 1, "type": 1, )" + rest + "}";
+  const config::Tables tables = tablesFrom({{"AchieveTypeCfg", json}});
   EXPECT_THAT(keysOf(achievementSeries(tables.get<AchieveTypeCfg>())), ElementsAre(2, 1));
   EXPECT_THAT(keysOf(achievementSeries(tables.get<AchieveTypeCfg>(), 1)), ElementsAre(2, 1));
 }

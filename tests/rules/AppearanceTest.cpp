@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
 
 namespace korvath::rules {
 namespace {
@@ -22,10 +23,10 @@ TEST(Appearance, APriceOrAGateMakesAnAvatarUnfree) {
   const std::string rest = R"("zhengfu": 0, "kind": 1, "type": 1, "picture_id": 1, "lv_guanzhi": 0, "chenghaoID": 0,
       "sex": 1, "name": "", "name_hw": 0, "timeLimit": 0, "rankl_type": 0, "ranking": 0, "huode_from": "",
       "huode_from_hw": 0, "jt_position": 0, "head_text": "", "head_text_hw": 0})";
-  const config::Tables tables{[&](auto) {
-    return R"({"1": {"cost_jinbi": 5, "lv_vip": 0,)" + rest + R"(, "2": {"cost_jinbi": 0, "lv_vip": 1,)" + rest +
-           R"(, "3": {"cost_jinbi": 0, "lv_vip": 0,)" + rest + "}";
-  }};
+  const std::string json = R"({"1": {"cost_jinbi": 5, "lv_vip": 0,)" + rest +
+                           R"(, "2": {"cost_jinbi": 0, "lv_vip": 1,)" + rest +
+                           R"(, "3": {"cost_jinbi": 0, "lv_vip": 0,)" + rest + "}";
+  const config::Tables tables = tablesFrom({{"TouXiangCfg", json}});
   EXPECT_THAT(keysOf(freeAvatars(tables.get<TouXiangCfg>(), 1)), ElementsAre(3));
 }
 

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <stdexcept>
+
+#include "support/Numbers.h"
 
 namespace korvath::rules {
 namespace {
-
-constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 
 TEST(Arithmetic, SharesAreExactWhereTheProductAloneWouldOverflow) {
   const struct {
@@ -17,9 +16,9 @@ TEST(Arithmetic, SharesAreExactWhereTheProductAloneWouldOverflow) {
       {210, 75, 100, 157, 158},
       {700, 45, 100, 315, 315},
       {5, 0, 100, 0, 0},
-      {kMost, 8000, 10000, 7378697629483820645, 7378697629483820646},
-      {kMost - 1, 10000, kMost, 9999, 10000},
-      {kMost, kMost, kMost, kMost, kMost},
+      {kHuge, 8000, 10000, 7378697629483820645, 7378697629483820646},
+      {kHuge - 1, 10000, kHuge, 9999, 10000},
+      {kHuge, kHuge, kHuge, kHuge, kHuge},
   };
   for (const auto& [amount, parts, whole, down, up] : cases) {
     EXPECT_EQ(shareRoundedDown(amount, parts, whole), down) << amount;
@@ -28,9 +27,9 @@ TEST(Arithmetic, SharesAreExactWhereTheProductAloneWouldOverflow) {
 }
 
 TEST(Arithmetic, NothingWraps) {
-  EXPECT_THROW(checkedAdd(kMost, 1), std::overflow_error);
-  EXPECT_THROW(checkedMultiply(kMost / 2, 3), std::overflow_error);
-  EXPECT_THROW(shareRoundedDown(kMost, 101, 100), std::overflow_error);
+  EXPECT_THROW(checkedAdd(kHuge, 1), std::overflow_error);
+  EXPECT_THROW(checkedMultiply(kHuge / 2, 3), std::overflow_error);
+  EXPECT_THROW(shareRoundedDown(kHuge, 101, 100), std::overflow_error);
   EXPECT_THROW(shareRoundedUp(1, 1, 0), std::domain_error);
   EXPECT_THROW(shareRoundedUp(-1, 1, 1), std::domain_error);
 }

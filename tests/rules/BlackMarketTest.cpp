@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
 
 namespace korvath::rules {
 namespace {
@@ -10,9 +12,8 @@ namespace {
 using config::HeishiCfg;
 using config::HSshangpinCfg;
 using testing::ElementsAre;
-using Keys = std::vector<std::int64_t>;
 
-std::optional<Keys> drawn(std::int64_t level, std::int64_t vip, const std::vector<BlackMarketRoll>& rolls) {
+std::optional<Numbers> drawn(std::int64_t level, std::int64_t vip, const std::vector<BlackMarketRoll>& rolls) {
   const auto offer = drawBlackMarketGoods(shipped<HSshangpinCfg>(), shipped<HeishiCfg>(), level, vip, rolls);
   return offer ? std::optional{keysOf(*offer)} : std::nullopt;
 }
@@ -39,20 +40,19 @@ TEST(BlackMarket, AnOfferIsShownInDisplayOrderWithoutUnknownGoods) {
 }
 
 TEST(BlackMarket, RollsDrawAnOffer) {
-  EXPECT_EQ(drawn(50, 6, {{1, 19999}, {2, 8000}, {2, 10000}}), (Keys{5, 3, 27}));
-  EXPECT_EQ(drawn(50, 5, {{2, 8000}, {2, 17999}}), Keys{5}) << "drawn twice";
-  EXPECT_EQ(drawn(50, 0, {{1, 1999}, {1, 2000}}), Keys{8}) << "goods 7 has no row";
-  EXPECT_EQ(drawn(50, 2, {{2, 0}, {2, 5000}}), Keys{1}) << "goods 2 asks for VIP 3";
-  EXPECT_EQ(drawn(40, 2, {{2, 0}, {2, 8000}}), Keys{1}) << "goods 5 asks for level 50";
+  EXPECT_EQ(drawn(50, 6, {{1, 19999}, {2, 8000}, {2, 10000}}), (Numbers{5, 3, 27}));
+  EXPECT_EQ(drawn(50, 5, {{2, 8000}, {2, 17999}}), Numbers{5}) << "drawn twice";
+  EXPECT_EQ(drawn(50, 0, {{1, 1999}, {1, 2000}}), Numbers{8}) << "goods 7 has no row";
+  EXPECT_EQ(drawn(50, 2, {{2, 0}, {2, 5000}}), Numbers{1}) << "goods 2 asks for VIP 3";
+  EXPECT_EQ(drawn(40, 2, {{2, 0}, {2, 8000}}), Numbers{1}) << "goods 5 asks for level 50";
   EXPECT_EQ(drawn(50, 5, {{2, 18000}}), std::nullopt);
   EXPECT_EQ(drawn(50, 13, {{1, 0}}), std::nullopt);
 }
 
 TEST(BlackMarket, GoodsThatMustShowNeedNoDrawButKeepTheirGates) {
-  const config::Tables tables{[](auto) {
-    return R"({"1": {"id": 1, "quality": 1, "quantity": 1, "heishi_max": 1, "pay_type": 1, "price": 1, "ex_price": 2,
-                     "paixu": 1, "lvl": 20, "viplvl": 0, "mustshow": 1}})";
-  }};
+  const config::Tables tables = tablesFrom({{"HSshangpinCfg", R"({
+    "1": {"id": 1, "quality": 1, "quantity": 1, "heishi_max": 1, "pay_type": 1, "price": 1, "ex_price": 2,
+          "paixu": 1, "lvl": 20, "viplvl": 0, "mustshow": 1}})"}});
   const auto& goods = tables.get<HSshangpinCfg>();
   EXPECT_THAT(keysOf(drawBlackMarketGoods(goods, shipped<HeishiCfg>(), 20, 0, {}).value()), ElementsAre(1));
   EXPECT_THAT(keysOf(drawBlackMarketGoods(goods, shipped<HeishiCfg>(), 19, 0, {}).value()), ElementsAre());

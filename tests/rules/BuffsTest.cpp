@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <string>
-
 #include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
 
 namespace korvath::rules {
 namespace {
@@ -19,7 +18,7 @@ TEST(Buffs, OnlyResourcesHaveBuffs) {
 }
 
 TEST(Buffs, ABuffWithoutARowIsPassedOver) {
-  const config::Tables tables{[](const auto&) { return std::string{R"({"20000002": {"buff": [1201, 7, 205]}})"}; }};
+  const config::Tables tables = tablesFrom({{"CKbuffCfg", R"({"20000002": {"buff": [1201, 7, 205]}})"}});
   EXPECT_THAT(keysOf(resourceBuffs(tables.get<CKbuffCfg>(), shipped<BuffCfg>(), 20000002)), ElementsAre(1201, 205));
 }
 

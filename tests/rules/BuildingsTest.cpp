@@ -13,8 +13,9 @@ using config::BGCshengjiCfg;
 TEST(Buildings, AnUpgradeIsReadFromTheLevelItLeadsTo) {
   EXPECT_EQ(upgradeTo(shipped<BGCshengjiCfg>(), 2), (BuildingUpgrade{2, 178, {129, 108, 65}, {103, 86, 52}}));
   EXPECT_EQ(upgradeTo(shipped<BaoSKCshengjiCfg>(), 1), (BuildingUpgrade{1, 2, {40, 60, 40}, {32, 48, 32}}));
-  for (const std::int64_t level : {-1, 0, 1000})
+  for (const std::int64_t level : {-1, 0, 1000}) {
     EXPECT_EQ(upgradeTo(shipped<BGCshengjiCfg>(), level), std::nullopt) << level;
+  }
 }
 
 TEST(Buildings, AnUpgradeWaitsForTheCommandCentre) {

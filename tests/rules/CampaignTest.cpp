@@ -26,12 +26,7 @@ TEST(Campaign, TheChainEndsAtALinkThatIsMissingOrLeadsBack) {
   EXPECT_THAT(keysOf(chapterChain(shipped<ZhangJieCfg>())), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
 
   for (const std::string link : {"77", "2"}) {
-    const config::Tables relinked{[&](const std::string& path) {
-      std::string json = config::directory(KORVATH_DATA_DIR)(path);
-      const std::string toChapter5 = "\"houzhi_id\": 5";
-      json.replace(json.find(toChapter5), toChapter5.size(), "\"houzhi_id\": " + link);
-      return json;
-    }};
+    const config::Tables relinked = shippedTablesWith(R"("houzhi_id": 5)", R"("houzhi_id": )" + link);
     EXPECT_THAT(keysOf(chapterChain(relinked.get<ZhangJieCfg>())), ElementsAre(1, 2, 3, 4)) << link;
   }
 }

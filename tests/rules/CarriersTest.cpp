@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include <string>
 #include <vector>
 
 #include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
 
 namespace korvath::rules {
 namespace {
@@ -53,11 +53,9 @@ TEST(Carriers, PartGoodsAreInDisplayOrder) {
   EXPECT_EQ(goods[26]->id, 24400001);
   EXPECT_EQ(goods[57]->id, 24403016);
 
-  const config::Tables reordered{[](const auto&) {
-    return std::string{R"({
-      "1": {"id": 0, "quality": 1, "quantity": 1, "heishi_max": 1, "pay_type": 1, "price": 1, "paixu": 2},
-      "2": {"id": 0, "quality": 1, "quantity": 1, "heishi_max": 1, "pay_type": 1, "price": 1, "paixu": 1}})"};
-  }};
+  const config::Tables reordered = tablesFrom({{"HMshangpinCfg", R"({
+    "1": {"id": 0, "quality": 1, "quantity": 1, "heishi_max": 1, "pay_type": 1, "price": 1, "paixu": 2},
+    "2": {"id": 0, "quality": 1, "quantity": 1, "heishi_max": 1, "pay_type": 1, "price": 1, "paixu": 1}})"}});
   EXPECT_THAT(keysOf(carrierPartGoods(reordered.get<config::HMshangpinCfg>())), ElementsAre(2, 1));
 }
 

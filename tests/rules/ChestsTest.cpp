@@ -12,8 +12,9 @@ TEST(Chests, ASetHasNineOpenings) {
   EXPECT_EQ(chestOpeningCost(openings, 1, ChestPayment::Keys), 1);
   EXPECT_EQ(chestOpeningCost(openings, 9, ChestPayment::Keys), 256);
   EXPECT_EQ(chestOpeningCost(openings, 9, ChestPayment::Gem), 900000);
-  for (const std::int64_t opening : {0, 10})
+  for (const std::int64_t opening : {0, 10}) {
     EXPECT_EQ(chestOpeningCost(openings, opening, ChestPayment::Gem), std::nullopt);
+  }
 }
 
 }  // namespace

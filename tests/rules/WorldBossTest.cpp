@@ -2,24 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
+#include "korvath/rules/Bundles.h"
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
 
 namespace korvath::rules {
 namespace {
 
 using config::BossShuXingCfg;
 
-constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
-
 /// The count of item 24000009, which every personal reward holds; 0 for no reward.
-std::int64_t tokensOf(const config::Bundle* reward) {
-  for (const config::ItemPair& item : reward ? *reward : config::Bundle{}) {
-    if (item.id == 24000009) return item.count;
-  }
-  return 0;
-}
+std::int64_t tokensOf(const config::Bundle* reward) { return reward ? countOf(*reward, 24000009) : 0; }
 
 TEST(WorldBoss, TheDamageShareRoundsDownAndStopsAtTheWholeBoss) {
   BossShuXingCfg boss = shipped<BossShuXingCfg>(1);
@@ -69,7 +63,8 @@ TEST(WorldBoss, SpeedUpsGrowDearerAndRunOut) {
 }
 
 TEST(WorldBoss, EachBossHasItsOwnSpeedUpPrices) {
-  const config::Tables tables{[](auto) { return R"({"1": {"jinbicost": 28, "SuperBossjinbicost": 56}})"; }};
+  const config::Tables tables =
+      tablesFrom({{"BossSpeedCostCfg", R"({"1": {"jinbicost": 28, "SuperBossjinbicost": 56}})"}});
   EXPECT_EQ(nextBossSpeedUpPrice(tables.get<config::BossSpeedCostCfg>(), BossKind::World, 0), 28);
   EXPECT_EQ(nextBossSpeedUpPrice(tables.get<config::BossSpeedCostCfg>(), BossKind::Super, 0), 56);
 }
@@ -78,14 +73,16 @@ TEST(WorldBoss, ATacticRisesOneLevelAtATime) {
   const auto& tactics = shipped<config::BossZhanShuCfg>();
   EXPECT_EQ(nextBossTactic(tactics, 1, 0), &tactics.at(10001));
   EXPECT_EQ(nextBossTactic(tactics, 3, 9), &tactics.at(30010));
-  for (const std::int64_t level : {-10000, -1, 10, 10000})
+  for (const std::int64_t level : {-10000, -1, 10, 10000}) {
     EXPECT_EQ(nextBossTactic(tactics, 2, level), nullptr) << level;
+  }
 
   EXPECT_EQ(nextBossTactic(tactics, 2, kHuge), nullptr);
   EXPECT_EQ(bossTacticBonus(tactics, 2, 10), (config::AttrPair{65, 5000}));
   EXPECT_EQ(bossTacticBonus(tactics, 2, 0), std::nullopt);
-  for (const std::int64_t line : {-kHuge, std::int64_t{4}, kHuge})
+  for (const std::int64_t line : {-kHuge, std::int64_t{4}, kHuge}) {
     EXPECT_EQ(bossTactic(tactics, line, 1), nullptr) << line;
+  }
 }
 
 }  // namespace

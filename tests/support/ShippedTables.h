@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "korvath/config/Tables.h"
@@ -22,6 +23,14 @@ const config::Table<Row>& shipped() {
 template <class Row>
 const Row& shipped(std::int64_t key) {
   return shipped<Row>().at(key);
+}
+
+/// The shipped tables, with the first `from` in each file changed to `to`. Loading one without it throws.
+inline config::Tables shippedTablesWith(const std::string& from, const std::string& to) {
+  return config::Tables{[from, to](const std::string& path) {
+    std::string json = config::directory(KORVATH_DATA_DIR)(path);
+    return json.replace(json.find(from), from.size(), to);
+  }};
 }
 
 /// The keys of some rows, in their order.

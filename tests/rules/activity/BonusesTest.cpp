@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -40,7 +40,7 @@ TEST(Bonuses, BadNumbersAreRefused) {
   EXPECT_EQ(applyBonus(command, 1, -1), std::nullopt);
   EXPECT_EQ(applyBonus({.kind = BonusKind::Count, .size = -1}, 1), std::nullopt);
   EXPECT_EQ(applyBonus({.kind = BonusKind::Cut, .size = 10001}, 1), std::nullopt);
-  EXPECT_THROW(applyBonus(command, std::numeric_limits<std::int64_t>::max()), std::overflow_error);
+  EXPECT_THROW(applyBonus(command, kHuge), std::overflow_error);
 }
 
 TEST(Bonuses, WorldLevelExperienceGoesByBand) {

@@ -2,9 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <string>
-#include <string_view>
-
 #include "korvath/config/Rows.h"
 #include "support/ShippedTables.h"
 
@@ -38,11 +35,7 @@ TEST(Catalogue, LeadsToTheMainTableAndItsCompanions) {
 TEST(Catalogue, SomeActivitiesHaveNoTable) {
   EXPECT_FALSE(tablesOf(shipped<ActivityCommonCfg>(), -1));
 
-  const Tables edited{[](const std::string& path) {
-    std::string json = directory(KORVATH_DATA_DIR)(path);
-    const std::string_view ofTheCheckIn = "\"clientid\": 12001";
-    return json.replace(json.find(ofTheCheckIn), ofTheCheckIn.size(), "\"clientid\": 12029");
-  }};
+  const Tables edited = shippedTablesWith(R"("clientid": 12001)", R"("clientid": 12029)");
   EXPECT_FALSE(tablesOf(edited.get<ActivityCommonCfg>(), 1000));
 }
 

@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <iterator>
-#include <vector>
 
+#include "korvath/rules/Lists.h"
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -12,13 +13,8 @@ namespace {
 
 using namespace config;
 using testing::ElementsAre;
-using Numbers = std::vector<std::int64_t>;
 
-Numbers numbers(const GoalList& goals) {
-  Numbers all;
-  for (const Goal& goal : goals) all.push_back(goal.number);
-  return all;
-}
+Numbers numbers(const GoalList& goals) { return mapped(goals, &Goal::number); }
 
 TEST(Goals, EveryLayoutGivesConditionRewardAndKind) {
   const struct {

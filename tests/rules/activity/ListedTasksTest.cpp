@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <iterator>
-#include <vector>
 
+#include "korvath/rules/Lists.h"
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -12,13 +13,8 @@ namespace {
 
 using namespace config;
 using testing::ElementsAre;
-using Ids = std::vector<std::int64_t>;
 
-Ids idsOf(const TaskList& tasks) {
-  Ids ids;
-  for (const ListedTask& task : tasks) ids.push_back(task.id);
-  return ids;
-}
+Numbers idsOf(const TaskList& tasks) { return mapped(tasks, &ListedTask::id); }
 
 TEST(ListedTasks, EverySpellingPairsIdsWithRewards) {
   const struct {

@@ -2,8 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <vector>
-
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -11,16 +10,9 @@ namespace {
 
 using namespace config;
 using testing::ElementsAre;
-using Numbers = std::vector<std::int64_t>;
-
-Numbers column(const Ladder& ladder, std::int64_t Milestone::*member) {
-  Numbers all;
-  for (const Milestone& step : ladder) all.push_back(step.*member);
-  return all;
-}
 
 Numbers numbersReached(const Ladder& ladder, std::int64_t total) {
-  return column(reached(ladder, total), &Milestone::number);
+  return mapped(reached(ladder, total), &Milestone::number);
 }
 
 TEST(Milestones, EveryLayoutReadsAsALadder) {
@@ -39,7 +31,7 @@ TEST(Milestones, EveryLayoutReadsAsALadder) {
       {"no first threshold", milestones(shipped<Act_12061Cfg>(1)), {6000}, {11040001, 50}},
   };
   for (const auto& each : cases) {
-    ASSERT_EQ(column(each.ladder, &Milestone::threshold), each.thresholds) << each.layout;
+    ASSERT_EQ(mapped(each.ladder, &Milestone::threshold), each.thresholds) << each.layout;
     EXPECT_EQ(each.ladder.back().reward.front(), each.lastLeadsWith) << each.layout;
   }
 }

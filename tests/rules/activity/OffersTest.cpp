@@ -8,14 +8,13 @@
 #include "korvath/rules/Limits.h"
 #include "korvath/rules/Price.h"
 #include "korvath/rules/Recharge.h"
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
 namespace {
 
 using namespace config;
-
-constexpr std::int64_t kGold = 20000001;
 
 constexpr Price cents(std::int64_t amount) { return {Currency::Cents, amount}; }
 

@@ -3,22 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <vector>
 
 #include "korvath/rules/Weights.h"
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
 namespace {
 
 using namespace config;
-using Numbers = std::vector<std::int64_t>;
 
 template <class Row>
 Numbers totals(std::int64_t key = 1) {
-  Numbers all;
-  for (const PrizePool& pool : pools(shipped<Row>(key))) all.push_back(totalWeight(pool));
-  return all;
+  return mapped(pools(shipped<Row>(key)), [](const PrizePool& pool) { return totalWeight(pool); });
 }
 
 TEST(Pools, EveryLayoutWeighsWhatItsTableSays) {

@@ -4,14 +4,13 @@
 
 #include <utility>
 
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
 namespace {
 
 using namespace config;
-
-constexpr std::int64_t kGold = 20000001;
 
 TEST(Ranks, ABandHoldsBothOfItsEnds) {
   const auto& race = shipped<Act_12003Cfg>();

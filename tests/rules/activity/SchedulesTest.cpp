@@ -2,8 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <limits>
-
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -28,7 +27,6 @@ TEST(Schedules, AWindowLeavesOutItsClosingHourAndAListKeepsItsLast) {
 }
 
 TEST(Schedules, OddRowsNeitherLoopNorOverflow) {
-  constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
   for (const HourWindow window : {HourWindow{-1, 5}, {21, 10}, {10, 10}, {0, kHuge}}) {
     EXPECT_THAT(timetable(window, 3600), IsEmpty()) << window.start;
   }

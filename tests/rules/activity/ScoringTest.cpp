@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -38,7 +38,7 @@ TEST(Scoring, OnlyFullStepsOfAnAmountCount) {
   };
   for (const auto& [rule, amount, points] : cases) EXPECT_EQ(amountPoints(race, rule, amount), points) << rule;
   EXPECT_EQ(amountPoints(Act_12154Cfg{.renwu_1 = {0}, .rwreward_1 = {5}}, 1, 1), std::nullopt);
-  EXPECT_THROW(amountPoints(race, 2, std::numeric_limits<std::int64_t>::max()), std::overflow_error);
+  EXPECT_THROW(amountPoints(race, 2, kHuge), std::overflow_error);
 }
 
 TEST(Scoring, WeaponsScoreByTheirId) {

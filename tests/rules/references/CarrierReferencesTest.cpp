@@ -12,8 +12,10 @@
 // Ids that have no table in the client, on purpose: carrier skills, combinations, models, tutorial guides and
 // decompositions.
 
-namespace korvath::config {
+namespace korvath::rules {
 namespace {
+
+using namespace config;
 
 std::set<std::int64_t> itemsInShopPrices() {
   std::set<std::int64_t> items;
@@ -75,4 +77,4 @@ TEST(CarrierReferences, TheConstantsListTheItemsInShopPricesAndOneMore) {
 }
 
 }  // namespace
-}  // namespace korvath::config
+}  // namespace korvath::rules

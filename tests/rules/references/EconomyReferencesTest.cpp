@@ -7,6 +7,7 @@
 
 #include "korvath/config/rows/Appearance.h"
 #include "korvath/config/rows/BlackMarket.h"
+#include "korvath/config/rows/Buffs.h"
 #include "korvath/config/rows/Constants.h"
 #include "korvath/config/rows/Production.h"
 #include "korvath/config/rows/Vip.h"
@@ -55,10 +56,17 @@ TEST(EconomyReferences, IdsOfOtherFamiliesHaveRows) {
   }
 }
 
+TEST(EconomyReferences, EveryBuffOfAResourceHasARow) {
+  for (const auto& resource : shipped<config::CKbuffCfg>()) {
+    for (const std::int64_t buff : resource.buff) EXPECT_TRUE(shipped<config::BuffCfg>().contains(buff)) << buff;
+  }
+}
+
 TEST(EconomyReferences, VipThresholdsRise) {
   std::int64_t below = -1;
-  for (const auto& level : shipped<config::VIPdengjiCfg>())
+  for (const auto& level : shipped<config::VIPdengjiCfg>()) {
     EXPECT_LT(std::exchange(below, level.value), level.value) << level.key;
+  }
 }
 
 TEST(EconomyReferences, WeaponsPriceResourcesAsTheConstantsDo) {
