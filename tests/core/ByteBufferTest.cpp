@@ -62,6 +62,15 @@ TEST(ByteBuffer, AStringOfAnyLengthSurvivesEvenIfItLiesInTheBuffer) {
   }
 }
 
+// Short strings are copied in a different way for each range of sizes.
+TEST(ByteBuffer, StringsOfEverySizeSurvive) {
+  ByteBuffer buffer;
+  for (std::string text; text.size() < 40; text += static_cast<char>('A' + text.size())) {
+    buffer.writeString(text);
+    EXPECT_EQ(buffer.readString(), text);
+  }
+}
+
 TEST(ByteBuffer, AReadPastTheEndSaysWhereAndHowMuchButNotWhat) {
   const struct {
     const char* bytes;

@@ -17,22 +17,19 @@ Length checkedLength(std::size_t length) {
   throw WireError{"a string or list of length " + std::to_string(length) + " is too long for its UInt32 length"};
 }
 
-/// Copies at most `kShort` bytes by two moves that may overlap.
+/// Copies at most `kShort` bytes by a few moves that may overlap.
 [[gnu::always_inline]] inline void copyShort(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
   const auto copyBothEnds = [&](std::size_t width) {
     std::memcpy(to, from, width);
     std::memcpy(to + size - width, from + size - width, width);
   };
-  if (size >= 16) {
-    copyBothEnds(16);
-  } else if (size >= 8) {
-    copyBothEnds(8);
+  if (size >= 8) {
+    size >= 16 ? copyBothEnds(16) : copyBothEnds(8);
   } else if (size >= 4) {
     copyBothEnds(4);
-  } else if (size >= 2) {
-    copyBothEnds(2);
-  } else if (size == 1) {
+  } else if (size != 0) {
     copyBothEnds(1);
+    to[size / 2] = from[size / 2];
   }
 }
 
