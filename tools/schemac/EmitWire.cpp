@@ -144,38 +144,46 @@ CppFile allMessagesHeader(const Catalogue& catalogue) {
   return out;
 }
 
-/// Includes no message, so it compiles at once and a change of fields leaves it as it is.
-CppFile dispatchTable(const Catalogue& catalogue) {
-  CppFile out{kFolder + "DispatchTable.cpp", "schema/messages"};
-  out.includes({included("MessageType.h")});
-  out.openNamespace(kNamespace);
-  out.blank();
-  struct Run {
-    std::string array;
-    std::size_t first;
-    std::size_t count;
-    std::string firstName;
-  };
-  std::map<std::int64_t, Run> byOpcode;
+/// Messages that follow each other both by opcode and in their file's array of types.
+struct Run {
+  std::string array;
+  std::size_t first;
+  std::size_t count;
+  std::string firstName;
+};
+
+std::vector<Run> runsByOpcode(const Catalogue& catalogue) {
+  std::map<std::int64_t, Run> singles;
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
-    const std::string array = typeArrayName(*file);
-    out.line("extern const MessageType ", array, "[", std::to_string(file->declarations.size()), "];");
     std::size_t index = 0;
-    for (const Declaration& message : file->declarations) byOpcode[message.opcode] = {array, index++, 1, message.name};
+    for (const Declaration& message : file->declarations) {
+      singles[message.opcode] = {typeArrayName(*file), index++, 1, message.name};
+    }
   }
 
   std::vector<Run> runs;
-  for (const auto& [opcode, one] : byOpcode) {
+  for (const auto& [opcode, one] : singles) {
     if (!runs.empty() && runs.back().array == one.array && runs.back().first + runs.back().count == one.first) {
       ++runs.back().count;
     } else {
       runs.push_back(one);
     }
   }
+  return runs;
+}
 
+/// Includes no message, so it compiles at once and a change of fields leaves it as it is.
+CppFile dispatchTable(const Catalogue& catalogue) {
+  CppFile out{kFolder + "DispatchTable.cpp", "schema/messages"};
+  out.includes({included("MessageType.h")});
+  out.openNamespace(kNamespace);
+  out.blank();
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
+    out.line("extern const MessageType ", typeArrayName(*file), "[", std::to_string(file->declarations.size()), "];");
+  }
   out.line("\nstd::span<const MessageType::Run> MessageType::all() {");
   out.line("  static constexpr Run kByOpcode[] = {");
-  for (const Run& run : runs) {
+  for (const Run& run : runsByOpcode(catalogue)) {
     out.line("      {&", run.array, "[", std::to_string(run.first), "], ", std::to_string(run.count), "},  // from ",
              run.firstName);
   }
