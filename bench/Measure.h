@@ -34,6 +34,7 @@ class Measurements : public benchmark::ConsoleReporter {
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks(this);
+    benchmark::ClearRegisteredBenchmarks();
     for (const auto& [name, time] : fastest_) std::printf("%-44s %14.1f ns\n", name.c_str(), time);
     std::printf("\n");
   }

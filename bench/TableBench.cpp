@@ -74,6 +74,31 @@ void loadWithSimdjson(const std::string& json) {
 }
 #endif
 
+/// A game loads a table once, into fresh memory, and touching that is much of the cost. Left to itself, the allocator
+/// would give one side fresh memory and the other what the last iteration freed.
+enum class Memory { Fresh, Reused };
+
+/// Our time as a multiple of simdjson's. Both start by copying the text, which stands for reading the file.
+double loadRatio(const std::string& json, [[maybe_unused]] Memory memory, int argc, char** argv) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_MAX, memory == Memory::Fresh ? 1 << 16 : 0);
+  mallopt(M_MMAP_THRESHOLD, 1 << 17);
+  mallopt(M_TRIM_THRESHOLD, memory == Memory::Fresh ? 1 << 17 : 1 << 30);
+  malloc_trim(0);
+#endif
+  bench::Measurements measurements;
+  measurements.add("load/korvath", [&] { benchmark::DoNotOptimize(AnyTable::parse(PZdescCfg::kModule, json)); });
+#ifdef KORVATH_HAVE_SIMDJSON
+  measurements.add("load/simdjson", [&] {
+    std::string padded;
+    padded.reserve(json.size() + simdjson::SIMDJSON_PADDING);
+    loadWithSimdjson(padded.append(json));
+  });
+#endif
+  measurements.run(argc, argv);
+  return measurements.ratio("load/korvath", "load/simdjson");
+}
+
 /// NaN where the allocator does not tell.
 double bytesAllocated() {
 #ifdef __GLIBC__
@@ -95,17 +120,10 @@ int main(int argc, char** argv) {
   const auto& table = tables.get<PZdescCfg>();
   const double kept = bytesAllocated() - before;
 
-  // Both sides start by copying the text, which stands for reading the file.
-  korvath::bench::Measurements measurements;
-  measurements.add("load/korvath", [&] { benchmark::DoNotOptimize(AnyTable::parse(PZdescCfg::kModule, json)); });
-#ifdef KORVATH_HAVE_SIMDJSON
-  measurements.add("load/simdjson", [&] {
-    std::string padded;
-    padded.reserve(json.size() + simdjson::SIMDJSON_PADDING);
-    loadWithSimdjson(padded.append(json));
-  });
-#endif
+  const double firstLoad = loadRatio(json, Memory::Fresh, argc, argv);
+  const double repeatedLoad = loadRatio(json, Memory::Reused, argc, argv);
 
+  korvath::bench::Measurements measurements;
   std::unordered_map<std::int64_t, PZdescCfg> map;
   for (const PZdescCfg& row : table) map[row.key] = row;
   std::vector<std::int64_t> keys = table.keys();
@@ -120,8 +138,8 @@ int main(int argc, char** argv) {
 
   const auto fileSize = static_cast<double>(json.size());
   std::printf("a text table of %zu rows and %.1f MB\n", table.size(), fileSize / 1e6);
-  std::printf("loading, as a multiple of simdjson's time      %.2f\n",
-              measurements.ratio("load/korvath", "load/simdjson"));
+  std::printf("loading, as a multiple of simdjson's time      %.2f\n", firstLoad);
+  std::printf("  the same over and over, into reused memory   %.2f\n", repeatedLoad);
   std::printf("memory kept, as a multiple of the file's size  %.2f\n", kept / fileSize);
   std::printf("finding, as a multiple of an unordered_map's   %.2f\n",
               measurements.ratio("find all/korvath", "find all/unordered_map"));
