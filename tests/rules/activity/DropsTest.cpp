@@ -38,5 +38,14 @@ TEST(Drops, AStageDropsTheItemOfItsRow) {
   EXPECT_EQ(dropOfStage(table, 24000070), std::nullopt);  // stands in the same column of an experience row
 }
 
+TEST(Drops, AnItemsShareOfAPoolIsAgainstThatPoolsTotal) {
+  const auto poolOf = [](const auto& row, DropSource source) { return dropOf(row, source).value().pool; };
+  EXPECT_EQ(itemChance(poolOf(shipped<Act_12065Cfg>(1), DropSource::Gathering), 24700036), (Chance{2000, 10000}));
+  EXPECT_EQ(itemChance(poolOf(shipped<Act_12065Cfg>(2), DropSource::Gathering), 24700036), std::nullopt);
+  EXPECT_EQ(itemChance(poolOf(shipped<Act_12070Cfg>(1), DropSource::Pirate), 24700052), (Chance{3333, 9999}));
+  EXPECT_EQ(itemChance(poolOf(shipped<Act_12095Cfg>(2), DropSource::Pirate), 24700103), (Chance{5000, 10000}));
+  EXPECT_EQ(dropOf(shipped<Act_12065Cfg>(1), DropSource::Pirate), std::nullopt);
+}
+
 }  // namespace
 }  // namespace korvath::rules

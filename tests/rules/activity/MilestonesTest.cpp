@@ -64,5 +64,41 @@ TEST(Milestones, NothingIsReadPastAListOrATrack) {
   for (const std::int64_t track : {-1, 0, 3}) EXPECT_TRUE(milestones(shipped<Act_12075Cfg>(1), track).empty());
 }
 
+TEST(Milestones, ATotalReachesEveryStepAtOrBelowIt) {
+  const struct {
+    const char* what;
+    Ladder ladder;
+    std::int64_t total;
+    Numbers reached;
+  } cases[] = {
+      {"time online, just short", milestones(shipped<Act_12110Cfg>()), 119, {}},
+      {"time online, the first step", milestones(shipped<Act_12110Cfg>()), 120, {1}},
+      {"time online, two hours", milestones(shipped<Act_12110Cfg>()), 7200, {1, 2, 3, 4, 5}},
+      {"a returning player online", milestones(shipped<Act_12129Cfg>(4)), 1799, {1, 2}},
+      {"a text that names less", milestones(shipped<Act_12136Cfg>(1)), 980, {}},
+      {"envelopes, the first step", milestones(shipped<Act_12136Cfg>(1)), 1000, {1}},
+      {"envelopes, the last step", milestones(shipped<Act_12136Cfg>(1)), 12000, {1, 2, 3, 4, 5}},
+      {"one purchase of the top tier", milestones(shipped<Act_12140Cfg>(1)), 6480, {1, 2, 3, 4, 5}},
+      {"five equal thresholds", milestones(shipped<Act_12112Cfg>(1)), 300, {1, 2, 3, 4, 5}},
+      {"a row that starts at 3", milestones(shipped<Act_12157Cfg>(2)), 3, {1}},
+      {"a row that starts at 4", milestones(shipped<Act_12157Cfg>(3)), 3, {}},
+      {"beyond 32 bits", milestones(shipped<Act_12063Cfg>(11)), 4'500'000'000, {1, 2, 3, 4, 5}},
+      {"a list that ends at 50001", milestones(shipped<Act_12176Cfg>(2)), 50000, {1, 2, 3, 4}},
+      {"a list of seven", milestones(shipped<Act_12183Cfg>(3)), 30000, {1, 2, 3, 4, 5, 6, 7}},
+      {"the second track", milestones(shipped<Act_12195Cfg>(1), 2), 1000, {1, 2, 3}},
+      {"a chest's marks", milestones(shipped<Act_12103Cfg>(1), 1), 1200, {1, 2, 3}},
+      {"another chest's marks", milestones(shipped<Act_12103Cfg>(1), 2), 1200, {1, 2, 3, 4}},
+      {"points that a line names", milestones(shipped<Act_12106Cfg>(1), 2), 20000, {1, 2, 3}},
+  };
+  for (const auto& each : cases) EXPECT_EQ(numbersReached(each.ladder, each.total), each.reached) << each.what;
+}
+
+TEST(Milestones, AChestsMarksGrantItsMedalsTwentyTwoTimes) {
+  const Ladder track = milestones(shipped<Act_12114Cfg>(1), 1);
+  std::int64_t medals = 0;
+  for (const Milestone& mark : reached(track, 150)) medals += countOf(mark.reward, 24000036);
+  EXPECT_EQ(medals, 22);
+}
+
 }  // namespace
 }  // namespace korvath::rules

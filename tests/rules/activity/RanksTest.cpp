@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "support/Numbers.h"
 #include "support/ShippedTables.h"
@@ -33,6 +35,37 @@ TEST(Ranks, SomeBandsEarnANumber) {
   const auto& row = shipped<Act_12071Cfg>(1);
   EXPECT_EQ(rankNumber(row, row.condition_4.last), row.reward_4);
   EXPECT_EQ(rankNumber(row, row.condition_5.last + 1), std::nullopt);
+}
+
+using Rewards = std::vector<std::optional<Bundle>>;
+
+/// What ranks 10, 11 and 21 earn.
+template <class Row>
+Rewards atTenElevenAndTwentyOne(const Row& row) {
+  return {rankReward(row, 10), rankReward(row, 11), rankReward(row, 21)};
+}
+
+TEST(Ranks, OnlyTheOfficerDrawRewardsRanksElevenToTwenty) {
+  const auto& officers = shipped<Act_12031_SpecialCfg>(3);
+  const struct {
+    const char* table;
+    Rewards actual;
+    Rewards expected;
+  } cases[] = {
+      {"12066", atTenElevenAndTwentyOne(shipped<Act_12066Cfg>(1)), {shipped<Act_12066Cfg>(1).rankreward_10, {}, {}}},
+      {"12069", atTenElevenAndTwentyOne(shipped<Act_12069Cfg>(1)), {shipped<Act_12069Cfg>(1).rankreward_5, {}, {}}},
+      {"12071", atTenElevenAndTwentyOne(shipped<Act_12071Cfg>(3)), {shipped<Act_12071Cfg>(3).rankreward_5, {}, {}}},
+      {"12073", atTenElevenAndTwentyOne(shipped<Act_12073Cfg>(1)), {shipped<Act_12073Cfg>(1).rankreward_5, {}, {}}},
+      {"12076", atTenElevenAndTwentyOne(shipped<Act_12076Cfg>(1)), {shipped<Act_12076Cfg>(1).rankreward_5, {}, {}}},
+      {"12077", atTenElevenAndTwentyOne(shipped<Act_12077Cfg>(2)), {shipped<Act_12077Cfg>(2).rankreward_5, {}, {}}},
+      {"12136", atTenElevenAndTwentyOne(shipped<Act_12136Cfg>(1)), {shipped<Act_12136Cfg>(1).rankreward_10, {}, {}}},
+      {"12141", atTenElevenAndTwentyOne(shipped<Act_12141Cfg>(2)), {shipped<Act_12141Cfg>(2).rankreward_10, {}, {}}},
+      {"12184", atTenElevenAndTwentyOne(shipped<Act_12184Cfg>(2)), {shipped<Act_12184Cfg>(2).jiangli_5, {}, {}}},
+      {"12031", atTenElevenAndTwentyOne(officers), {officers.rankreward_5, officers.rankreward_6, {}}},
+  };
+  for (const auto& each : cases) EXPECT_EQ(each.actual, each.expected) << each.table;
+  const auto& collection = shipped<Act_12184Cfg>(1);
+  for (const std::int64_t rank : {4, 5}) EXPECT_EQ(rankReward(collection, rank), collection.jiangli_4) << rank;
 }
 
 }  // namespace

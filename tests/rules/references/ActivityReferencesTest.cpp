@@ -166,6 +166,17 @@ TEST(ActivityReferences, SharedPoolsAndLaddersStayAlike) {
     EXPECT_EQ(milestones(shipped<Act_12075Cfg>(key)), milestones(shipped<Act_12097Cfg>(1))) << key;
   }
   EXPECT_EQ(milestones(shipped<Act_12152Cfg>(3)), milestones(shipped<Act_12140Cfg>(3)));
+
+  // What a row shows is the sum of its steps, though rows 2 and 3 show 12050002 where their steps grant 12050001.
+  for (const auto& row : shipped<Act_12120Cfg>()) {
+    Bundle steps;
+    for (const Milestone& step : milestones(row)) steps.insert(steps.end(), step.reward.begin(), step.reward.end());
+    const Bundle total = summedByItem(steps);
+    EXPECT_EQ(mapped(row.show, &ItemPair::count), mapped(total, &ItemPair::count)) << row.key;
+    if (row.key == 1) {
+      EXPECT_EQ(row.show, total);
+    }
+  }
 }
 
 }  // namespace
