@@ -54,6 +54,7 @@ inline Ladders ladders(const config::Act_12057Cfg& row) { return {ladder(row.lei
 inline Ladders ladders(const config::Act_12058Cfg& row) { return {ladder(row.jfrequire_N(), row.jfreward_N())}; }
 inline Ladders ladders(const config::Act_12060Cfg& row) { return {ladder(row.recharge_N(), row.reward_N())}; }
 inline Ladders ladders(const config::Act_12063Cfg& row) { return {ladder(row.mubiao_N(), row.reward_N())}; }
+/// The five thresholds are equal and, like every other, stand for the total: 300 gold recharged reaches all five.
 inline Ladders ladders(const config::Act_12112Cfg& row) { return {ladder(row.chongzhi_N(), row.reward_N())}; }
 inline Ladders ladders(const config::Act_12129Cfg& row) { return {ladder(row.time_N(), row.olaward_N())}; }
 inline Ladders ladders(const config::Act_12130Cfg& row) { return {ladder(row.huoyue_N(), row.award_N())}; }

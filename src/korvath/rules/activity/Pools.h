@@ -40,6 +40,7 @@ PrizePools pools(const Row& row) {
 
 inline PrizePools pools(const config::Act_12005Cfg& row) { return {asPrizes(row.lotteryreward)}; }
 inline PrizePools pools(const config::Act_12027Cfg& row) { return {asPrizes(row.jiangli)}; }
+/// One draw, like any other: its two weights of 1000 count against their total, so each comes half of the time.
 inline PrizePools pools(const config::Act_12087Cfg& row) { return {asPrizes(row.reward_1)}; }
 inline PrizePools pools(const config::Act_12115Cfg& row) { return {asPrizes(row.sdreward)}; }
 
