@@ -52,6 +52,24 @@ TEST(Milestones, EachIsJudgedByItsOwnThreshold) {
   EXPECT_THAT(numbersReached(milestones(shipped<Act_12063Cfg>(11)), 4'294'967'296), ElementsAre(1, 2, 3, 4));
 }
 
+TEST(Milestones, ADrawsStepsNeedNotRise) {
+  const Ladder assembly = milestones(shipped<Act_12027Cfg>(1));  // 10000, 1, 10, 100, 300
+  EXPECT_THAT(numbersReached(assembly, 10), ElementsAre(2, 3));
+  EXPECT_THAT(numbersReached(assembly, 9999), ElementsAre(2, 3, 4, 5));
+  EXPECT_THAT(numbersReached(assembly, 10000), ElementsAre(1, 2, 3, 4, 5));
+  const Ladder parts = milestones(shipped<Act_12018Cfg>(1));  // 10, 1, 5, 10, 30
+  EXPECT_THAT(numbersReached(parts, 9), ElementsAre(2, 3));
+  EXPECT_THAT(numbersReached(parts, 10), ElementsAre(1, 2, 3, 4));
+}
+
+TEST(Milestones, EachTrackCountsItsOwnTotal) {
+  const auto& merit = shipped<Act_12038Cfg>(11);
+  EXPECT_THAT(milestones(merit, 1), ElementsAre(Milestone{1, 20000, {{24610001, 2}, {24000001, 4}, {24000040, 5}}}));
+  EXPECT_THAT(milestones(merit, 2), ElementsAre(Milestone{1, 50, {{24610001, 6}, {24000001, 10}, {24000040, 15}}}));
+  EXPECT_THAT(numbersReached(milestones(shipped<Act_12048Cfg>(2)), 198), ElementsAre(1, 2));
+  EXPECT_THAT(numbersReached(milestones(shipped<Act_12053Cfg>(1)), 3599), ElementsAre(1, 2, 3));
+}
+
 TEST(Milestones, AnEmptyStepIsNeverReachedButAFreeOneIs) {
   EXPECT_THAT(numbersReached(milestones(shipped<Act_12134Cfg>(1)), 1000), ElementsAre(1, 2, 3, 4, 5));
   EXPECT_THAT(numbersReached(milestones(shipped<Act_12116Cfg>(1), 2), 0), ElementsAre(1));
