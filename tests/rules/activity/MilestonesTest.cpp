@@ -27,6 +27,8 @@ TEST(Milestones, EveryLayoutReadsAsALadder) {
       {"second of two", milestones(shipped<Act_12016Cfg>(1), 2), {12000}, {24000069, 1}},
       {"third of three", milestones(shipped<Act_12059Cfg>(1), 3), {200}, {24000009, 150}},
       {"one a row", milestones(shipped<Act_12024Cfg>()), {2000, 5000, 10000, 20000, 50000}, {24000118, 10}},
+      {"a sign-in a row", milestones(shipped<Act_12025Cfg>()), {150, 250}, {24000124, 1}},
+      {"beside a sign-in", milestones(shipped<Act_12057Cfg>(1)), {60, 1000, 6480, 12000, 20000}, {21600002, 15}},
       {"all in row 1", milestones(shipped<Act_12006Cfg>()), {160, 200, 240, 280, 300}, {24000001, 15}},
       {"no first threshold", milestones(shipped<Act_12061Cfg>(1)), {6000}, {11040001, 50}},
   };
