@@ -117,6 +117,13 @@ TEST(ActivityReferences, IdsHaveRows) {
   EXPECT_EQ(shipped<Act_12018_RankCfg>().keys(), shipped<Act_12018Cfg>().keys());
 }
 
+TEST(ActivityReferences, AnnouncementsNameSingleItems) {
+  Ids announced = idsIn<Act_12018Cfg>({"gonggao_1", "gonggao_2", "gonggao_3"});
+  EXPECT_TRUE(announced.contains(21500036) && announced.contains(21500043));
+  announced.merge(idsIn<Act_12055Cfg>({"chuanwen"}));
+  for (const std::int64_t id : announced) EXPECT_TRUE(id >= 10'000'000 && id <= 99'999'999) << id;
+}
+
 TEST(ActivityReferences, SomeGiftsDangleOnPurpose) {
   const Ids groups{7011, 7012, 7013, 7014, 7025, 7026, 7027, 7028, 7029, 7030, 7031, 7032, 7033, 7034};
   for (const Ids& slots :
