@@ -30,6 +30,8 @@ TEST(DrawPrices, TheRowsOwnPriceComesBeforeTheCatalogues) {
       {"a pair", prices<Act_12155Cfg>(one, 1), {38, 328}},
       {"a pair a chest", prices<Act_12106Cfg>(one, 1, 3), {998, 8888}},
       {"a pair a pool", prices<Act_12032Cfg>(one, 3, 2), {23, 208}},
+      {"a pair an officer", prices<Act_12031Cfg>(one, 1, 3), {13, 118}},
+      {"an officer's pair", prices<Act_12028Cfg>(one, 2), {38, 328}},
       {"the catalogue's", prices<Act_12072Cfg>(one, 1), {5, 45}},
       {"the catalogue's, for all pools", prices<Act_12055Cfg>(one, 1, 5), {5, 45}},
       {"the catalogue's, by pool", prices<Act_12018Cfg>(two, 1, 2), {6, 54}},

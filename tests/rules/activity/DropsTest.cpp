@@ -21,6 +21,15 @@ TEST(Drops, AHitPicksAgainstThePoolsOwnTotal) {
   EXPECT_EQ(dropped(drop, 0, 9999), Bundle{});
 }
 
+TEST(Drops, AFestivalMaterialComesFromEverySource) {
+  for (const DropSource source : {DropSource::CampaignStage, DropSource::Gathering, DropSource::Pirate}) {
+    const auto drop = dropOf(shipped<Act_12049Cfg>(2), source);
+    EXPECT_EQ(dropped(drop, 4999, 0), (Bundle{{24700007, 1}}));
+    EXPECT_EQ(dropped(drop, 0, 9700), (Bundle{{24700011, 1}}));
+    EXPECT_EQ(dropped(drop, 5000, 0), Bundle{});
+  }
+}
+
 TEST(Drops, EachSourceHasItsOwnChanceOrNone) {
   const Act_12070Cfg row{.gqgailv = 1, .kdgailv = 2, .hdgailv = 3};
   EXPECT_EQ(dropOf(row, DropSource::CampaignStage).value().chance, 1);

@@ -27,6 +27,8 @@ TEST(Milestones, EveryLayoutReadsAsALadder) {
       {"second of two", milestones(shipped<Act_12016Cfg>(1), 2), {12000}, {24000069, 1}},
       {"third of three", milestones(shipped<Act_12059Cfg>(1), 3), {200}, {24000009, 150}},
       {"one a row", milestones(shipped<Act_12024Cfg>()), {2000, 5000, 10000, 20000, 50000}, {24000118, 10}},
+      {"a sign-in a row", milestones(shipped<Act_12025Cfg>()), {150, 250}, {24000124, 1}},
+      {"beside a sign-in", milestones(shipped<Act_12057Cfg>(1)), {60, 1000, 6480, 12000, 20000}, {21600002, 15}},
       {"all in row 1", milestones(shipped<Act_12006Cfg>()), {160, 200, 240, 280, 300}, {24000001, 15}},
       {"no first threshold", milestones(shipped<Act_12061Cfg>(1)), {6000}, {11040001, 50}},
   };
@@ -50,6 +52,24 @@ TEST(Milestones, EachIsJudgedByItsOwnThreshold) {
   EXPECT_THAT(numbersReached(ladder, 200), ElementsAre(1, 3, 4, 5, 6));
   EXPECT_THAT(numbersReached(ladder, -1), ElementsAre());
   EXPECT_THAT(numbersReached(milestones(shipped<Act_12063Cfg>(11)), 4'294'967'296), ElementsAre(1, 2, 3, 4));
+}
+
+TEST(Milestones, ADrawsStepsNeedNotRise) {
+  const Ladder assembly = milestones(shipped<Act_12027Cfg>(1));  // 10000, 1, 10, 100, 300
+  EXPECT_THAT(numbersReached(assembly, 10), ElementsAre(2, 3));
+  EXPECT_THAT(numbersReached(assembly, 9999), ElementsAre(2, 3, 4, 5));
+  EXPECT_THAT(numbersReached(assembly, 10000), ElementsAre(1, 2, 3, 4, 5));
+  const Ladder parts = milestones(shipped<Act_12018Cfg>(1));  // 10, 1, 5, 10, 30
+  EXPECT_THAT(numbersReached(parts, 9), ElementsAre(2, 3));
+  EXPECT_THAT(numbersReached(parts, 10), ElementsAre(1, 2, 3, 4));
+}
+
+TEST(Milestones, EachTrackCountsItsOwnTotal) {
+  const auto& merit = shipped<Act_12038Cfg>(11);
+  EXPECT_THAT(milestones(merit, 1), ElementsAre(Milestone{1, 20000, {{24610001, 2}, {24000001, 4}, {24000040, 5}}}));
+  EXPECT_THAT(milestones(merit, 2), ElementsAre(Milestone{1, 50, {{24610001, 6}, {24000001, 10}, {24000040, 15}}}));
+  EXPECT_THAT(numbersReached(milestones(shipped<Act_12048Cfg>(2)), 198), ElementsAre(1, 2));
+  EXPECT_THAT(numbersReached(milestones(shipped<Act_12053Cfg>(1)), 3599), ElementsAre(1, 2, 3));
 }
 
 TEST(Milestones, AnEmptyStepIsNeverReachedButAFreeOneIs) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -84,6 +85,29 @@ TEST(Offers, EachPurchasePaysItsOwnShareRoundedUp) {
   for (const auto& [key, nth, price] : cases) {
     EXPECT_EQ(purchasePrice(offerAt<Act_12153Cfg>(key), nth), price) << key << ", purchase " << nth;
   }
+}
+
+TEST(Offers, TheDiscountShopAsksItsPercentOfEachPurchase) {
+  const struct {
+    std::int64_t key;
+    std::int64_t nth;
+    std::optional<Price> price;
+  } cases[] = {{1, 1, inGold(198)},
+               {1, 2, {}},
+               {22, 1, inGold(498)},
+               {25, 1, inGold(1000)},
+               {33, 4, inGold(315)},
+               {40, 10, inGold(525)},
+               {40, 11, {}},
+               {45, 5, inGold(10)},
+               {12, 2, inGold(158)},
+               {6, 50, inGold(4)},
+               {6, 0, {}}};
+  for (const auto& [key, nth, price] : cases) {
+    EXPECT_EQ(purchasePrice(offerAt<Act_12004Cfg>(key), nth), price) << key << ", purchase " << nth;
+  }
+  EXPECT_FALSE(shipped<Act_12004Cfg>().contains(16));
+  for (const std::int64_t tier : {0, 8}) EXPECT_TRUE(rowsOfTier(shipped<Act_12004Cfg>(), tier).empty()) << tier;
 }
 
 TEST(Offers, APurchaseNeedsItsHourAndRoomUnderBothLimits) {

@@ -38,6 +38,12 @@ TEST(Pools, EveryLayoutWeighsWhatItsTableSays) {
       {"one a chest", totals<Act_12103Cfg>(), {9996, 9996, 9996}},
       {"one a colour", totals<Act_12137Cfg>(), {10001, 10000, 15000}},
       {"lists of pools", totals<Act_12037Cfg>(), {10005}},
+      {"ten alike", totals<Act_12005Cfg>(), {10000}},
+      {"parts, some twice", totals<Act_12027Cfg>(), {10002}},
+      {"one an officer", totals<Act_12031Cfg>(), {10004, 10004, 10004}},
+      {"one a featured prize", totals<Act_12032Cfg>(2), {9999, 9999, 10001}},
+      {"a carrier's", totals<Act_12039Cfg>(3), {900}},
+      {"one a material", totals<Act_12056Cfg>(), {10002, 10002, 10002, 10002}},
   };
   for (const auto& each : cases) EXPECT_EQ(each.actual, each.expected) << each.layout;
 }
@@ -73,6 +79,14 @@ TEST(Pools, ChancesAddUpOverAGroupOrAnItem) {
   EXPECT_EQ(itemChance(drawPool(shipped<Act_12118Cfg>(1)), 21500065), (Chance{0, 10001}));  // shown, never won
   EXPECT_EQ(itemChance(drawPool(shipped<Act_12118Cfg>(2)), 24700089), std::nullopt);
   EXPECT_EQ(itemChance(asPrizes({{7, 1, 0}}), 7), std::nullopt);
+
+  EXPECT_EQ(itemChance(drawPool(shipped<Act_12013Cfg>(1)), 22000028), (Chance{90, 10188}));
+  EXPECT_EQ(itemChance(drawPool(shipped<Act_12031Cfg>(1), 3), 22000018), (Chance{163, 10004}));
+  const PrizePool officer = drawPool(shipped<Act_12028Cfg>(1));
+  EXPECT_EQ(itemChance(officer, 24000041), (Chance{1855, 10000}));
+  // The roll after two of 24000041 passes over three of it, of weight 0.
+  EXPECT_EQ(pick(officer, 4437), (Prize{.reward = {{24000041, 2}}, .weight = 464}));
+  EXPECT_EQ(pick(officer, 4438), (Prize{.reward = {{24000043, 1}}, .weight = 927}));
 }
 
 }  // namespace

@@ -29,6 +29,31 @@ TEST(Ranks, EveryLayoutReadsAsBands) {
               testing::ElementsAre(ItemPair{kGold, 500}, ItemPair{24000001, 60}, ItemPair{24000001, 40}, testing::_));
 }
 
+TEST(Ranks, TheLastBandEndsTheRewards) {
+  const struct {
+    const char* table;
+    std::optional<Bundle> last;
+    std::optional<Bundle> pastLast;
+  } cases[] = {
+      {"12006", rankReward(shipped<Act_12006Cfg>(), 5), rankReward(shipped<Act_12006Cfg>(), 6)},
+      {"12008", rankReward(shipped<Act_12008Cfg>(), 10), rankReward(shipped<Act_12008Cfg>(), 11)},
+      {"12013", rankReward(shipped<Act_12013Cfg>(3), 10), rankReward(shipped<Act_12013Cfg>(3), 11)},
+      {"12018", rankReward(shipped<Act_12018_RankCfg>(2), 10), rankReward(shipped<Act_12018_RankCfg>(2), 11)},
+      {"12020", rankReward(shipped<Act_12020Cfg>(2), 20), rankReward(shipped<Act_12020Cfg>(2), 21)},
+      {"12033", rankReward(shipped<Act_12033Cfg>(1), 10), rankReward(shipped<Act_12033Cfg>(1), 11)},
+      {"12037", rankReward(shipped<Act_12037Cfg>(1), 10), rankReward(shipped<Act_12037Cfg>(1), 11)},
+      {"12050", rankReward(shipped<Act_12050_RankCfg>(1), 10), rankReward(shipped<Act_12050_RankCfg>(1), 11)},
+      {"12059", rankReward(shipped<Act_12059Cfg>(1), 20), rankReward(shipped<Act_12059Cfg>(1), 21)},
+  };
+  for (const auto& each : cases) {
+    EXPECT_TRUE(each.last) << each.table;
+    EXPECT_EQ(each.pastLast, std::nullopt) << each.table;
+  }
+  EXPECT_EQ(rankReward(shipped<Act_12059Cfg>(1), 11), (Bundle{{24000138, 1}}));
+  EXPECT_EQ(rankReward(shipped<Act_12018_RankCfg>(3), 4), (Bundle{{21500065, 1}, {24700171, 2}}));
+  EXPECT_EQ(rankReward(shipped<Act_12033Cfg>(2), 7), (Bundle{{21600002, 8}, {21600003, 8}, {21600004, 8}}));
+}
+
 TEST(Ranks, ABlankRowHasNoBands) { EXPECT_TRUE(rankBands(shipped<Act_12199Cfg>(2)).empty()); }
 
 TEST(Ranks, SomeBandsEarnANumber) {

@@ -5,12 +5,15 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "korvath/config/Rows.h"
 #include "korvath/rules/JumpCode.h"
 #include "korvath/rules/Recharge.h"
+#include "korvath/rules/Select.h"
 #include "korvath/rules/activity/Catalogue.h"
 #include "korvath/rules/activity/Goals.h"
 #include "korvath/rules/activity/ListedTasks.h"
@@ -114,6 +117,13 @@ TEST(ActivityReferences, IdsHaveRows) {
   EXPECT_EQ(shipped<Act_12018_RankCfg>().keys(), shipped<Act_12018Cfg>().keys());
 }
 
+TEST(ActivityReferences, AnnouncementsNameSingleItems) {
+  Ids announced = idsIn<Act_12018Cfg>({"gonggao_1", "gonggao_2", "gonggao_3"});
+  EXPECT_TRUE(announced.contains(21500036) && announced.contains(21500043));
+  announced.merge(idsIn<Act_12055Cfg>({"chuanwen"}));
+  for (const std::int64_t id : announced) EXPECT_TRUE(id >= 10'000'000 && id <= 99'999'999) << id;
+}
+
 TEST(ActivityReferences, SomeGiftsDangleOnPurpose) {
   const Ids groups{7011, 7012, 7013, 7014, 7025, 7026, 7027, 7028, 7029, 7030, 7031, 7032, 7033, 7034};
   for (const Ids& slots :
@@ -154,6 +164,38 @@ TEST(ActivityReferences, MoneyPricesAreThoseOfRechargeTiers) {
   for (const auto& packs : shipped<Act_12158Cfg>()) EXPECT_TRUE(goldOf(packs.num_1) && goldOf(packs.num_2));
   EXPECT_EQ(goldOf(std::get<double>(shipped<Act_12007Cfg>(2).cost)), shipped<Act_12007Cfg>(2).jinbi);
   EXPECT_THAT(idsIn<Act_12010Cfg>({"pronum"}), testing::IsSubsetOf(idsIn<ChongZhiCfg>({"award"})));
+  EXPECT_THAT(idsIn<Act_12021Cfg>({"value_1", "value_2", "value_3", "value_4", "value_5"}),
+              testing::IsSubsetOf(idsIn<ChongZhiCfg>({"award"})));
+  for (const auto& signIn : shipped<Act_12048Cfg>()) {
+    for (const auto& [number, tenth] : signIn.shouchong_N()) {
+      EXPECT_TRUE(firstRowWith(shipped<ChongZhiCfg>(), &ChongZhiCfg::award, tenth * 10)) << tenth;
+    }
+  }
+}
+
+TEST(ActivityReferences, TheDrawsSellTheShopsFirstGoodsAtTheirFullPrice) {
+  const auto& shop = shipped<Act_12004Cfg>();
+  const auto& carrierGoods = shipped<Act_12039_ExchangeCfg>();
+  const auto& invasionGoods = shipped<Act_12055_ExchangeCfg>();
+  EXPECT_EQ(carrierGoods.keys(), invasionGoods.keys());
+  for (const auto& goods : carrierGoods) {
+    const auto& twin = invasionGoods.at(goods.key);
+    EXPECT_EQ(goods.purchase, std::vector{twin.purchase}) << goods.key;
+    EXPECT_EQ(std::tie(goods.purnum, goods.price, goods.dangci, goods.isreset, goods.paixu),
+              std::tie(twin.purnum, twin.price, twin.dangci, twin.isreset, twin.paixu))
+        << goods.key;
+  }
+  for (const std::int64_t tier : {1, 2}) {
+    const auto inShop = rowsOfTier(shop, tier);
+    const auto beside = rowsOfTier(invasionGoods, tier);
+    ASSERT_LE(inShop.size(), beside.size()) << tier;
+    for (std::size_t place = 0; place < inShop.size(); ++place) {
+      EXPECT_EQ((ItemPair{beside[place]->purchase, 1}), inShop[place]->purchase) << inShop[place]->key;
+      EXPECT_EQ(std::pair(beside[place]->purnum, beside[place]->price),
+                std::pair(inShop[place]->purnum, inShop[place]->price))
+          << inShop[place]->key;
+    }
+  }
 }
 
 TEST(ActivityReferences, SharedPoolsAndLaddersStayAlike) {
