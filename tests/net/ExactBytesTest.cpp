@@ -80,14 +80,19 @@ TEST(ExactBytes, AFight) {
                        .beAtkArray = {{.beAtkLoc = 22, .atkType = 23, .hpChanged = -24, .isDead = 1, .amount = 25}},
                        .atkerType = 26,
                        .amount = 27,
+                       .hpChgdList = {-43},
                        .addBuffs = {{.id = 28, .effectIdx = 29, .effectType = 30}},
                        .ammoCnt = 31}};
-  fight.fightReward = {.star = 3, .oldLvExp = {.level = 32, .exp = 33, .totalExp = 34}, .addExp = 35};
+  fight.fightReward = {.star = 3,
+                       .itemList = {{.id = 44, .amount = 45, .status = 46}},
+                       .oldLvExp = {.level = 32, .exp = 33, .totalExp = 34},
+                       .addExp = 35};
   fight.beatkerLoseUnit = {{.id = 36, .num = 37}};
   fight.powerUpgradeList = {38};
   fight.defAmmoLose = {.key = 39, .value = 40};
   fight.fairScore = 41;
   fight.changeScore = -42;
+  fight.beAtkHurtInfo = {{.output = 47, .input = 48, .weaponId = 49}};
 
   expectBytes(fight, 10202,
               "0100000000000000 0200 fd 0400000000000000 0500000000000000"
@@ -100,12 +105,14 @@ TEST(ExactBytes, AFight) {
               "0100 10 11000000 1200000000000000 13000000"
               // one round with one hit
               "0100 14 15000000 0100 16 17 e8ffffffffffffff 01 19000000 0000000000000000"
-              "1a00 0000 0000000000000000 00 1b000000 00000000 0100 1c000000 1d00 1e00 1f00000000000000"
+              "1a00 0000 0000000000000000 00 1b000000 01000000 d5ffffffffffffff"
+              "0100 1c000000 1d00 1e00 1f00000000000000"
               // the reward
-              "03 0000 20000000 2100000000000000 2200000000000000 2300000000000000"
-              // losses, advice, ammunition, scores and damage
+              "03 0100 2c000000 2d000000 2e 20000000 2100000000000000 2200000000000000 2300000000000000"
+              // losses, power upgrades, ammunition, scores and damage
               "0000 0100 24000000 25000000 01000000 2600"
-              "00000000 0000000000000000 27000000 2800000000000000 29000000 d6ffffff 0000 0000");
+              "00000000 0000000000000000 27000000 2800000000000000 29000000 d6ffffff"
+              "0000 0100 2f00000000000000 3000000000000000 3100000000000000");
 }
 
 }  // namespace
