@@ -5,6 +5,7 @@
 #include "korvath/net/Proto/ProtoJit/Fights.h"
 #include "korvath/net/Proto/ProtoJit/Mail.h"
 #include "korvath/net/Proto/ProtoJit/Player.h"
+#include "korvath/net/Proto/ProtoJit/Troops.h"
 #include "support/Hex.h"
 
 // Bytes written out by hand: unlike a round trip, they notice a field that has moved or changed its width.
@@ -31,11 +32,22 @@ TEST(ExactBytes, FlatMessages) {
   expectBytes(MessageMergeReq{.opcodeList = {10117, 65000}}, 10163, "02000000 85270000 e8fd0000");
   expectBytes(SendMailReq{.receiver = {"Ada"}, .title = "Hi"}, 11102,
               "01000000 03000000 416461  02000000 4869  00000000");
+  expectBytes(GarrisonListReq{.type = -1, .pos = 2, .crsId = 3, .mapId = 4}, 11032,
+              "ff 02000000 0300000000000000 04000000");
 }
 
 TEST(ExactBytes, ListsOfRecords) {
   expectBytes(PlayerAttrNotify{.reason = 217, .attrList = {{1, 256}, {2, -1}}}, 10106,
               "d9000000  0200  01000000 0001000000000000  02000000 ffffffffffffffff  0000");
+  expectBytes(FightReq{.type = 3,
+                       .id = 4,
+                       .fightUnit = {{.location = 5, .id = 6, .hp = 7, .amount = 8}},
+                       .generalUnitList = {{.location = 9, .id = 10, .qual = 11, .lv = 12}},
+                       .shipIndex = -1,
+                       .ammoInfo = {.key = 13, .value = 14}},
+              10200,
+              "0300 0400000000000000  0100 05 06000000 0700000000000000 08000000  0100 09 0a000000 0b 0c00  ff"
+              "0d000000 0e00000000000000");
 }
 
 TEST(ExactBytes, FourLevelsOfRecords) {
