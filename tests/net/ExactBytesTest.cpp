@@ -5,6 +5,7 @@
 #include "korvath/net/Proto/ProtoJit/Fights.h"
 #include "korvath/net/Proto/ProtoJit/Mail.h"
 #include "korvath/net/Proto/ProtoJit/Player.h"
+#include "korvath/net/Proto/ProtoJit/Troops.h"
 #include "support/Hex.h"
 
 // Bytes written out by hand: unlike a round trip, they notice a field that has moved or changed its width.
@@ -31,11 +32,22 @@ TEST(ExactBytes, FlatMessages) {
   expectBytes(MessageMergeReq{.opcodeList = {10117, 65000}}, 10163, "02000000 85270000 e8fd0000");
   expectBytes(SendMailReq{.receiver = {"Ada"}, .title = "Hi"}, 11102,
               "01000000 03000000 416461  02000000 4869  00000000");
+  expectBytes(GarrisonListReq{.type = -1, .pos = 2, .crsId = 3, .mapId = 4}, 11032,
+              "ff 02000000 0300000000000000 04000000");
 }
 
 TEST(ExactBytes, ListsOfRecords) {
   expectBytes(PlayerAttrNotify{.reason = 217, .attrList = {{1, 256}, {2, -1}}}, 10106,
               "d9000000  0200  01000000 0001000000000000  02000000 ffffffffffffffff  0000");
+  expectBytes(FightReq{.type = 3,
+                       .id = 4,
+                       .fightUnit = {{.location = 5, .id = 6, .hp = 7, .amount = 8}},
+                       .generalUnitList = {{.location = 9, .id = 10, .qual = 11, .lv = 12}},
+                       .shipIndex = -1,
+                       .ammoInfo = {.key = 13, .value = 14}},
+              10200,
+              "0300 0400000000000000  0100 05 06000000 0700000000000000 08000000  0100 09 0a000000 0b 0c00  ff"
+              "0d000000 0e00000000000000");
 }
 
 TEST(ExactBytes, FourLevelsOfRecords) {
@@ -80,14 +92,19 @@ TEST(ExactBytes, AFight) {
                        .beAtkArray = {{.beAtkLoc = 22, .atkType = 23, .hpChanged = -24, .isDead = 1, .amount = 25}},
                        .atkerType = 26,
                        .amount = 27,
+                       .hpChgdList = {-43},
                        .addBuffs = {{.id = 28, .effectIdx = 29, .effectType = 30}},
                        .ammoCnt = 31}};
-  fight.fightReward = {.star = 3, .oldLvExp = {.level = 32, .exp = 33, .totalExp = 34}, .addExp = 35};
+  fight.fightReward = {.star = 3,
+                       .itemList = {{.id = 44, .amount = 45, .status = 46}},
+                       .oldLvExp = {.level = 32, .exp = 33, .totalExp = 34},
+                       .addExp = 35};
   fight.beatkerLoseUnit = {{.id = 36, .num = 37}};
   fight.powerUpgradeList = {38};
   fight.defAmmoLose = {.key = 39, .value = 40};
   fight.fairScore = 41;
   fight.changeScore = -42;
+  fight.beAtkHurtInfo = {{.output = 47, .input = 48, .weaponId = 49}};
 
   expectBytes(fight, 10202,
               "0100000000000000 0200 fd 0400000000000000 0500000000000000"
@@ -100,12 +117,14 @@ TEST(ExactBytes, AFight) {
               "0100 10 11000000 1200000000000000 13000000"
               // one round with one hit
               "0100 14 15000000 0100 16 17 e8ffffffffffffff 01 19000000 0000000000000000"
-              "1a00 0000 0000000000000000 00 1b000000 00000000 0100 1c000000 1d00 1e00 1f00000000000000"
+              "1a00 0000 0000000000000000 00 1b000000 01000000 d5ffffffffffffff"
+              "0100 1c000000 1d00 1e00 1f00000000000000"
               // the reward
-              "03 0000 20000000 2100000000000000 2200000000000000 2300000000000000"
-              // losses, advice, ammunition, scores and damage
+              "03 0100 2c000000 2d000000 2e 20000000 2100000000000000 2200000000000000 2300000000000000"
+              // losses, power upgrades, ammunition, scores and damage
               "0000 0100 24000000 25000000 01000000 2600"
-              "00000000 0000000000000000 27000000 2800000000000000 29000000 d6ffffff 0000 0000");
+              "00000000 0000000000000000 27000000 2800000000000000 29000000 d6ffffff"
+              "0000 0100 2f00000000000000 3000000000000000 3100000000000000");
 }
 
 }  // namespace
