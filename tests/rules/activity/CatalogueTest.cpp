@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <string_view>
+
 #include "korvath/config/Rows.h"
 #include "support/ShippedTables.h"
 
@@ -30,6 +33,38 @@ TEST(Catalogue, LeadsToTheMainTableAndItsCompanions) {
     EXPECT_EQ(found->main, &each.main) << each.id;
     EXPECT_EQ(found->companions, each.companions) << each.id;
   }
+}
+
+TEST(Catalogue, EveryActivityWithATableIsItsOwnClient) {
+  const auto inFolder = [](const Module* module, std::string_view folder) {
+    return module->path.substr(0, module->path.rfind('/')) == folder;
+  };
+  std::vector<std::int64_t> withTable;
+  std::vector<std::int64_t> mainUnderConfig;
+  std::vector<std::string_view> companionsUnderConfig;
+  std::size_t companions = 0;
+  for (std::int64_t id = 12001; id <= 12206; ++id) {
+    const ActivityCommonCfg* activity = shipped<ActivityCommonCfg>().find(id);
+    const auto found = tablesOf(shipped<ActivityCommonCfg>(), id);
+    if (!found) {
+      const std::string name = "Act_" + std::to_string(id) + "Cfg";
+      EXPECT_FALSE(Module::find("res/abroad/config/" + name) || Module::find("res/config/" + name)) << id;
+      continue;
+    }
+    EXPECT_EQ(activity->clientid, id);
+    EXPECT_TRUE(activity->name_hw && (activity->namedesc_1_hw || id == 12001)) << id;
+    withTable.push_back(id);
+    if (inFolder(found->main, "res/config")) mainUnderConfig.push_back(id);
+    companions += found->companions.size();
+    for (const Module* companion : found->companions) {
+      if (inFolder(companion, "res/config")) companionsUnderConfig.push_back(companion->path);
+    }
+  }
+  EXPECT_EQ(withTable.size(), 174U);
+  EXPECT_EQ(companions, 10U);
+  EXPECT_THAT(mainUnderConfig, ElementsAre(12142, 12147));
+  EXPECT_THAT(companionsUnderConfig,
+              ElementsAre("res/config/Act_12031_SpecialCfg", "res/config/Act_12062_ExchangeCfg"));
 }
 
 TEST(Catalogue, SomeActivitiesHaveNoTable) {
