@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "korvath/config/Rows.h"
+#include "korvath/text/Texts.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -72,6 +74,29 @@ TEST(Catalogue, SomeActivitiesHaveNoTable) {
 
   const Tables edited = shippedTablesWith(R"("clientid": 12001)", R"("clientid": 12029)");
   EXPECT_FALSE(tablesOf(edited.get<ActivityCommonCfg>(), 1000));
+}
+
+TEST(Catalogue, EachTextFindsItsTwinByName) {
+  // Row 1000 with a twin for its fifth tip, and a text for its seventh, which has no twin.
+  const Tables tables{[](const std::string& path) {
+    std::string json = directory(KORVATH_DATA_DIR)(path);
+    if (path.ends_with("/ActivityCommonCfg.json")) {
+      for (const auto& [from, to] : {std::pair{R"("actTips_5_hw": 0, "actTips_5": "")",
+                                               R"("actTips_5_hw": 840142, "actTips_5": "每天签到，领取丰厚奖励！")"},
+                                     std::pair{R"("actTips_7": "")", R"("actTips_7": "签到")"}}) {
+        json.replace(json.find(from), std::string_view{from}.size(), to);
+      }
+    }
+    return json;
+  }};
+  const text::Locale english{.ABROAD = true, .LANGUAGE = text::Language::English};
+  const text::Texts texts{tables, english};
+  const AnyTable& catalogue = tables.load(ActivityCommonCfg::kModule);
+  EXPECT_THAT(texts.listField(catalogue, 12001, "name"), ElementsAre("First Recharge Gift"));
+  EXPECT_EQ(texts.field(catalogue, 1000, "namedesc_3"), "Check in every day for rich rewards!");
+  EXPECT_EQ(texts.field(catalogue, 1000, "actTips_5"), "Check in every day for rich rewards!");
+  EXPECT_EQ(texts.field(catalogue, 1000, "actTips_7"), "签到");
+  EXPECT_EQ(texts.ui(tables.get<ActivityCommonCfg>().at(1000).btnnum), "Go");
 }
 
 TEST(Catalogue, ATierSelectsItsRowsInDisplayOrder) {
