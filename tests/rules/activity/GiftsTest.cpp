@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "korvath/rules/Recharge.h"
+#include "korvath/rules/activity/Offers.h"
 #include "support/ShippedTables.h"
 
 namespace korvath::rules {
@@ -18,6 +20,13 @@ TEST(Gifts, ASlotOffersThePacksOfItsGroupInTheirOrder) {
   };
   EXPECT_THAT(packsOf(6), testing::ElementsAre(700025, 700026, 700027, 700028, 700029, 700030, 700023, 700024));
   for (const std::int64_t slot : {0, 11, 34, 35}) EXPECT_THAT(packsOf(slot), testing::IsEmpty()) << slot;
+}
+
+TEST(Gifts, EveryPackCostsARechargeTierAndShowsItsRebateRounded) {
+  for (const LibaorewardCfg& pack : shipped<LibaorewardCfg>()) {
+    EXPECT_NE(rechargeTierOfPrice(shipped<ChongZhiCfg>(), offerOf(pack).prices.at(0)), nullptr) << pack.key;
+    EXPECT_EQ(pack.fanli, (200 * pack.price + pack.priceoff) / (2 * pack.priceoff)) << pack.key;
+  }
 }
 
 TEST(Gifts, AServersFirstThirtyDaysHaveAGift) {

@@ -46,6 +46,29 @@ TEST(Milestones, GrantsOutsideBundlesBecomeBundles) {
               ElementsAre(points.jifenReward[0].first, points.jifenReward[0].second));
 }
 
+TEST(Milestones, PointsDaysAndRunsClimbTheirOwnLadders) {
+  const struct {
+    const char* what;
+    Ladder ladder;
+    Numbers thresholds;
+    ItemPair lastLeadsWith;
+  } cases[] = {
+      {"activity points", milestones(shipped<Act_12130Cfg>(2)), {25, 50, 75, 100, 125}, {14050001, 10}},
+      {"own points", milestones(shipped<Act_12154Cfg>(1)), {2000, 6000, 15000}, {24700018, 15}},
+      {"the server's points", milestones(shipped<Act_12154Cfg>(1), 2), {200000, 600000, 1500000}, {24700018, 10}},
+      {"days a pack was bought", milestones(shipped<Act_12158Cfg>(1), 2), {2, 5, 7}, {24700217, 7}},
+      {"Christmas targets", milestones(shipped<Act_12182Cfg>(1)), {1, 4, 8, 12, 15}, {24000024, 8}},
+      {"engineering runs", milestones(shipped<Act_12062Cfg>(1)), {2, 10, 50, 100, 250}, {24410014, 4}},
+      {"gold in the mall", milestones(shipped<Act_12111Cfg>(1)), {60, 980, 1980, 3280, 6480}, {24700155, 300}},
+  };
+  for (const auto& each : cases) {
+    ASSERT_EQ(mapped(each.ladder, &Milestone::threshold), each.thresholds) << each.what;
+    EXPECT_EQ(each.ladder.back().reward.front(), each.lastLeadsWith) << each.what;
+  }
+  EXPECT_THAT(milestones(shipped<Act_12158Cfg>(1), 2).at(1).reward, ElementsAre(ItemPair{24700218, 5}));
+  EXPECT_THAT(numbersReached(milestones(shipped<Act_12154Cfg>(1), 2), 1'499'999), ElementsAre(1, 2));
+}
+
 TEST(Milestones, EachIsJudgedByItsOwnThreshold) {
   const Ladder ladder = milestones(shipped<Act_12083Cfg>(1));  // 1, 20000, 3, 50, 100, 200
   EXPECT_THAT(numbersReached(ladder, 199), ElementsAre(1, 3, 4, 5));

@@ -54,6 +54,32 @@ TEST(Ranks, TheLastBandEndsTheRewards) {
   EXPECT_EQ(rankReward(shipped<Act_12033Cfg>(2), 7), (Bundle{{21600002, 8}, {21600003, 8}, {21600004, 8}}));
 }
 
+TEST(Ranks, BandsRunOnFromRankOneWithoutGap) {
+  const struct {
+    const char* table;
+    BandList bands;
+    std::int64_t lastRank;
+  } cases[] = {
+      {"12125", rankBands(shipped<Act_12125Cfg>(1)), 10},  {"12127", rankBands(shipped<Act_12127Cfg>(2)), 10},
+      {"12142", rankBands(shipped<Act_12142Cfg>(1)), 50},  {"12144", rankBands(shipped<Act_12144Cfg>(1)), 10},
+      {"12154", rankBands(shipped<Act_12154Cfg>(1)), 100}, {"12199", rankBands(shipped<Act_12199Cfg>(1)), 30},
+      {"12200", rankBands(shipped<Act_12200Cfg>(1)), 5},   {"12201", rankBands(shipped<Act_12201Cfg>(1)), 5},
+      {"12204", rankBands(shipped<Act_12204Cfg>(1)), 10},  {"12205", rankBands(shipped<Act_12205Cfg>(1)), 30},
+      {"12206", rankBands(shipped<Act_12206Cfg>(1)), 30},
+  };
+  for (const auto& [table, bands, lastRank] : cases) {
+    std::int64_t next = 1;
+    for (const RankBand& band : bands) {
+      EXPECT_EQ(band.ranks.first, next) << table;
+      EXPECT_FALSE(band.reward.empty()) << table;
+      next = band.ranks.last + 1;
+    }
+    EXPECT_EQ(next, lastRank + 1) << table;
+  }
+  EXPECT_EQ(rankReward(shipped<Act_12142Cfg>(1), 4), (Bundle{{24000001, 40}, {23000002, 7}}));
+  EXPECT_EQ(rankReward(shipped<Act_12154Cfg>(1), 100), (Bundle{{24700124, 1}, {24700018, 4}}));
+}
+
 TEST(Ranks, ABlankRowHasNoBands) { EXPECT_TRUE(rankBands(shipped<Act_12199Cfg>(2)).empty()); }
 
 TEST(Ranks, SomeBandsEarnANumber) {

@@ -19,6 +19,15 @@ TEST(RedeemCodes, OnlyTheEightDigitsNameACode) {
   }
 }
 
+TEST(RedeemCodes, NoShippedCodeIsLive) {
+  const auto& codes = shipped<duihuanmaCfg>();
+  EXPECT_EQ(codes.size(), 25U);
+  for (const duihuanmaCfg& code : codes) {
+    EXPECT_TRUE(code.key >= 10'000'000 && code.key <= 99'999'999) << code.key;
+    EXPECT_TRUE(hasExpired(code, 1577721600)) << code.key;
+  }
+}
+
 TEST(RedeemCodes, ACodeExpiresAtItsTime) {
   const auto& code = shipped<duihuanmaCfg>(10224472);
   EXPECT_FALSE(hasExpired(code, 1577721599));
