@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "korvath/net/Proto/ProtoJit/Chat.h"
+#include "korvath/net/Proto/ProtoJit/CommanderEquipment.h"
 #include "korvath/net/Proto/ProtoJit/Connection.h"
+#include "korvath/net/Proto/ProtoJit/Conquest.h"
+#include "korvath/net/Proto/ProtoJit/CorpsWar.h"
+#include "korvath/net/Proto/ProtoJit/CrossCorpsWar.h"
 #include "korvath/net/Proto/ProtoJit/Fights.h"
 #include "korvath/net/Proto/ProtoJit/Mail.h"
 #include "korvath/net/Proto/ProtoJit/Player.h"
 #include "korvath/net/Proto/ProtoJit/Troops.h"
+#include "korvath/net/Proto/ProtoJit/WorldBoss.h"
 #include "support/Hex.h"
 
 // Bytes written out by hand: unlike a round trip, they notice a field that has moved or changed its width.
@@ -80,6 +85,27 @@ TEST(ExactBytes, FourLevelsOfRecords) {
               "01000000 44 11000000 1200 01000000 45 13000000 14 15"            // the content
               "16"                                                              // the line's type
               "0000 01000000 46");                                              // no voice lines; the partner
+}
+
+// Widths and places that look like slips, but that the servers write so.
+TEST(ExactBytes, OddWidthsAndPlacesStay) {
+  expectBytes(ConquestRankRsp{.rankType = 1, .page = 200, .selfRank = {.id = 3, .rank = 4}}, 14043,
+              "01 c8"  // the page in one byte, where the request has four
+              "0300000000000000 00000000 0000000000000000 0000000000000000 04000000"
+              "0000000000000000 00000000 00000000"
+              "0000");  // the list after the player's own row
+  expectBytes(WorldBossInfoRsp{.myRank = 200, .myHurt = 5}, 12901,
+              "0000 c8 0500000000000000 00 00 0000000000000000 0000 00 0000000000000000");
+  expectBytes(CmderEquipUpQualityReq{.pos = -1}, 13833, "ff");
+
+  expectBytes(corpsReportRsp{.reportType = 1, .page = 2}, 12717, "0100 0200 0000");
+  expectBytes(CorpsWarMemberRankRsp{.page = 3}, 12721, "0000 03000000");
+  expectBytes(CropsWarSignUpRsp{.state = -1}, 12703, "ffff");
+
+  // The one cross-server twin that is not its sister's copy.
+  expectBytes(CorpsWarStateNotify{.state = -2}, 12727, "feff");
+  expectBytes(KfCorpsWarStateNotify{.state = -2, .startTime = 3, .endTime = 4}, 12777,
+              "feff 0300000000000000 0400000000000000");
 }
 
 TEST(ExactBytes, AFight) {
