@@ -42,7 +42,11 @@ TEST_F(Labels, AreNoneWhereTheRowHasNone) {
   EXPECT_FALSE(milestoneLabel(texts, Act_12105Cfg{.quest = {"%d"}}, 2));
   EXPECT_FALSE(progressLabel(texts, shipped<Act_12012_QianCfg>(3), 1));
   EXPECT_FALSE(progressLabel(texts, shipped<Act_12012_QianCfg>(1), -1));
-  EXPECT_THROW(progressLabel(texts, Act_12104Cfg{.count = "%s%n"}, 1), text::FormatError);
+}
+
+TEST_F(Labels, LeaveEveryOtherPercentSignAlone) {
+  EXPECT_EQ(progressLabel(texts, Act_12104Cfg{.count = "%s 50% %d%%"}, 7), "%s 50% 7%%");
+  EXPECT_EQ(milestoneLabel(texts, Act_12105Cfg{.quest = {"%d/%d"}, .condition_1 = 3}, 1), "3/3");
 }
 
 TEST_F(Labels, FillInEveryLanguage) {
