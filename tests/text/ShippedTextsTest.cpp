@@ -3,6 +3,7 @@
 #include <string>
 
 #include "korvath/config/rows/Texts.h"
+#include "korvath/text/Format.h"
 #include "korvath/text/Split.h"
 #include "korvath/text/Texts.h"
 #include "support/ShippedTables.h"
@@ -119,6 +120,20 @@ TEST(ShippedTexts, TheStringTablesHoldTheSameKeys) {
   expectTranslatedStrings(106, shipped<config::languageconfig_106>());
   expectTranslatedStrings(107, shipped<config::languageconfig_107>());
   expectTranslatedStrings(108, shipped<config::languageconfig_108>());
+}
+
+TEST(ShippedTexts, TheUpdateStringsFitTheirUseInEveryLanguage) {
+  Locale locale;
+  const Texts texts{shippedTables(), locale};
+  for (const Language language : kLanguages) {
+    SCOPED_TRACE(languageCode(language));
+    locale.LANGUAGE = language;
+    EXPECT_THAT(format(texts.string("update_tips4").value(), {42}), testing::HasSubstr("(42%)"));
+    EXPECT_THAT(texts.string("update_tips21").value(),
+                testing::HasSubstr(language == GameDef::JIANTI ? "Strelan" : "Korvath"));
+    EXPECT_EQ(texts.string("update_tips17"), texts.string("update_tips19"));
+    EXPECT_EQ(texts.string("update_tips20"), texts.string("update_tips23"));
+  }
 }
 
 TEST(ShippedTexts, TheSelectableLanguagesAreThoseWithACode) {
