@@ -155,6 +155,10 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {bundles, R"({"1": {"reward": [[1, 2, 3]]}})", "1:26: row 1, field reward: the tuple has too many elements"},
       {bundles, R"({"1": {"reward": [[1, 2],]}})", "1:26: row 1, field reward: expected an array, found ']'"},
       {Act_12014Cfg::kModule, R"({"1": {"guanqia": )" + std::string(100000, '['), "1:51: row 1, field guanqia: arrays are nested more than 32 deep"},
+      {Act_12014Cfg::kModule, R"({"1": {"guanqia": {}}})", "1:19: row 1, field guanqia: expected a number, a string or an array, found an object"},
+      {Act_12014Cfg::kModule, R"({"1": {"jingyan": [1]}})", "1:21: row 1, field jingyan: the tuple has too few elements"},
+      {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "x": 1}})", R"(1:26: row 1: expected an integer as key, found "x")"},
+      {languageconfig_104::kModule, R"({"update_tips1": 1})", "1:18: row 1: expected a string, found a number"},
   };
   // clang-format on
   for (const auto& each : cases) {
