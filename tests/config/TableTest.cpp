@@ -84,6 +84,29 @@ TEST(Table, ATupleKeepsJustTheElementsItWasGiven) {
   EXPECT_TRUE(table.field(1, "reward") == Value({list({1, 2, 3}), list({1, 2, 3, 4}), list({1, 2, 3, 4, 5})}));
 }
 
+TEST(Table, TypedRowsTakeEveryShapeThatTheSchemasUse) {
+  const auto& drop = shipped<Act_12014Cfg>(1);
+  const auto& experience = shipped<Act_12014Cfg>(3);
+  EXPECT_EQ(drop.jingyan, std::nullopt);
+  EXPECT_EQ(experience.jingyan, (ItemPair{20000015, 300}));
+  EXPECT_EQ(drop.grreward.at(5), (Bundle{{24000001, 20}, {23000011, 1}}));
+  EXPECT_THAT(shipped<ZhanLingShiJianCfg>(3).jiacheng.at(1), ElementsAre(AttrPair{71, 1800}));
+
+  EXPECT_EQ(shipped<ZhanYiCfg>(1301).line_info, (BattlePath{40, 170, -36, 0.8}));
+  EXPECT_EQ(shipped<ZhanYiCfg>(1302).line_info, (BattlePath{90, 20, 34, 1.0}));
+  EXPECT_EQ(shipped<Act_12013Cfg>(1).rankReward.at(0).rank, 1);
+  EXPECT_EQ(shipped<Act_12007Cfg>(1).cost, Number{std::int64_t{488}});
+  EXPECT_EQ(shipped<Act_12007Cfg>(2).cost, Number{9.99});
+
+  const auto numbersOf = [](const auto& family) {
+    std::vector<std::int64_t> numbers;
+    for (const auto& member : family) numbers.push_back(member.number);
+    return numbers;
+  };
+  EXPECT_THAT(numbersOf(shipped<Act_12034Cfg>().row().reward_N()), ElementsAre(0, 1, 2, 3, 4, 5, 6));
+  EXPECT_THAT(numbersOf(shipped<Act_12137Cfg>(1).desc_N_hw()), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
 TEST(Table, AFamilyKnowsTheNumbersOfItsColumns) {
   const auto& level = shipped<HMzizhiCfg>(1);
   std::vector<std::int64_t> numbers;
@@ -132,6 +155,10 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {bundles, R"({"1": {"reward": [[1, 2, 3]]}})", "1:26: row 1, field reward: the tuple has too many elements"},
       {bundles, R"({"1": {"reward": [[1, 2],]}})", "1:26: row 1, field reward: expected an array, found ']'"},
       {Act_12014Cfg::kModule, R"({"1": {"guanqia": )" + std::string(100000, '['), "1:51: row 1, field guanqia: arrays are nested more than 32 deep"},
+      {Act_12014Cfg::kModule, R"({"1": {"guanqia": {}}})", "1:19: row 1, field guanqia: expected a number, a string or an array, found an object"},
+      {Act_12014Cfg::kModule, R"({"1": {"jingyan": [1]}})", "1:21: row 1, field jingyan: the tuple has too few elements"},
+      {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "x": 1}})", R"(1:26: row 1: expected an integer as key, found "x")"},
+      {languageconfig_104::kModule, R"({"update_tips1": 1})", "1:18: row 1: expected a string, found a number"},
   };
   // clang-format on
   for (const auto& each : cases) {

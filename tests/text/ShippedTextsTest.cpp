@@ -3,6 +3,7 @@
 #include <string>
 
 #include "korvath/config/rows/Texts.h"
+#include "korvath/text/Format.h"
 #include "korvath/text/Split.h"
 #include "korvath/text/Texts.h"
 #include "support/ShippedTables.h"
@@ -23,8 +24,22 @@ std::string placeholdersOf(std::string_view text) {
   return found.find('%') == std::string::npos ? "" : found;
 }
 
-void expectTranslation(std::string_view text, std::string_view chinese) {
+/// Whether the text holds a Chinese character, U+4E00 to U+9FFF.
+bool holdsChinese(std::string_view text) {
+  for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    if ((lead == 0xE4 && next >= 0xB8) || (lead >= 0xE5 && lead <= 0xE9)) return true;
+  }
+  return false;
+}
+
+/// A text in the language of `code`, translated from the simplified-Chinese one.
+void expectTranslation(std::int64_t code, std::string_view text, std::string_view chinese) {
   EXPECT_NE(text, "");
+  if (code != languageCode(GameDef::FANTI) && code != languageCode(GameDef::JIANTI)) {
+    EXPECT_FALSE(holdsChinese(text)) << "a copy of the Chinese, not a translation: " << text;
+  }
   EXPECT_EQ(placeholdersOf(text), placeholdersOf(chinese)) << text;
   EXPECT_THAT(placeholdersOf(text), testing::Not(testing::HasSubstr("?"))) << text;
 }
@@ -44,7 +59,7 @@ void expectTranslatedField(const config::AnyTable& table, std::int64_t key, std:
     locale.LANGUAGE = languageFromCode(code).value();
     if (source->string()) {
       EXPECT_EQ(texts.field(table, key, name), text);
-      expectTranslation(text, row->name_102);
+      expectTranslation(code, text, row->name_102);
       continue;
     }
     // Only a twin with the right number of texts is shown in place of the source.
@@ -52,7 +67,7 @@ void expectTranslatedField(const config::AnyTable& table, std::int64_t key, std:
     const auto chinese = split(row->name_102, '|');
     ASSERT_EQ(shown, split(text, '|'));
     ASSERT_EQ(shown.size(), chinese.size());
-    for (std::size_t index = 0; index < shown.size(); ++index) expectTranslation(shown[index], chinese[index]);
+    for (std::size_t index = 0; index < shown.size(); ++index) expectTranslation(code, shown[index], chinese[index]);
   }
 }
 
@@ -75,32 +90,50 @@ TEST(ShippedTexts, EveryTwinOfEveryTableIsTranslated) {
   EXPECT_GT(twins, 0);
 }
 
-TEST(ShippedTexts, EveryUiAndServerTextIsTranslated) {
-  const auto expectTranslatedRows = [](const auto& table) {
+TEST(ShippedTexts, EveryRowOfTheTextTablesIsTranslated) {
+  const auto expectTranslatedRows = [](const auto& table, auto source) {
     for (const auto& row : table) {
       SCOPED_TRACE(row.key);
-      for (const auto& column : row.name_N()) expectTranslation(column.value, row.name_0);
+      for (const auto& [code, text] : row.name_N()) expectTranslation(code, text, row.*source);
     }
   };
-  expectTranslatedRows(shipped<config::UIdescCfg>());
-  expectTranslatedRows(shipped<config::ServerdescCfg>());
+  expectTranslatedRows(shipped<config::PZdescCfg>(), &config::PZdescCfg::name_102);
+  expectTranslatedRows(shipped<config::UIdescCfg>(), &config::UIdescCfg::name_0);
+  expectTranslatedRows(shipped<config::ServerdescCfg>(), &config::ServerdescCfg::name_0);
 }
 
 TEST(ShippedTexts, TheStringTablesHoldTheSameKeys) {
   const auto& chinese = shipped<config::languageconfig_102>().row().texts;
-  const auto expectTranslatedStrings = [&](const auto&... tables) {
-    for (const auto* strings : {&tables.row().texts...}) {
-      EXPECT_EQ(strings->size(), chinese.size());
-      for (const auto& [key, text] : *strings) {
-        ASSERT_TRUE(chinese.contains(key)) << key;
-        expectTranslation(text, chinese.at(key));
-      }
+  const auto expectTranslatedStrings = [&](std::int64_t code, const auto& table) {
+    SCOPED_TRACE(code);
+    const auto& strings = table.row().texts;
+    EXPECT_EQ(strings.size(), chinese.size());
+    for (const auto& [key, text] : strings) {
+      ASSERT_TRUE(chinese.contains(key)) << key;
+      expectTranslation(code, text, chinese.at(key));
     }
   };
-  expectTranslatedStrings(shipped<config::languageconfig_101>(), shipped<config::languageconfig_102>(),
-                          shipped<config::languageconfig_104>(), shipped<config::languageconfig_105>(),
-                          shipped<config::languageconfig_106>(), shipped<config::languageconfig_107>(),
-                          shipped<config::languageconfig_108>());
+  expectTranslatedStrings(101, shipped<config::languageconfig_101>());
+  expectTranslatedStrings(102, shipped<config::languageconfig_102>());
+  expectTranslatedStrings(104, shipped<config::languageconfig_104>());
+  expectTranslatedStrings(105, shipped<config::languageconfig_105>());
+  expectTranslatedStrings(106, shipped<config::languageconfig_106>());
+  expectTranslatedStrings(107, shipped<config::languageconfig_107>());
+  expectTranslatedStrings(108, shipped<config::languageconfig_108>());
+}
+
+TEST(ShippedTexts, TheUpdateStringsFitTheirUseInEveryLanguage) {
+  Locale locale;
+  const Texts texts{shippedTables(), locale};
+  for (const Language language : kLanguages) {
+    SCOPED_TRACE(languageCode(language));
+    locale.LANGUAGE = language;
+    EXPECT_THAT(format(texts.string("update_tips4").value(), {42}), testing::HasSubstr("(42%)"));
+    EXPECT_THAT(texts.string("update_tips21").value(),
+                testing::HasSubstr(language == GameDef::JIANTI ? "Strelan" : "Korvath"));
+    EXPECT_EQ(texts.string("update_tips17"), texts.string("update_tips19"));
+    EXPECT_EQ(texts.string("update_tips20"), texts.string("update_tips23"));
+  }
 }
 
 TEST(ShippedTexts, TheSelectableLanguagesAreThoseWithACode) {

@@ -37,9 +37,9 @@ class Lexicon {
   /// Finds the listed word that starts earliest; of those that start there, the shortest. An absent text is legal.
   Verdict isLegal(std::optional<std::string_view> text) const;
 
-  /// The text with listed words replaced by `**`. The word that `isLegal` would report is replaced everywhere at once,
-  /// then the next, until none is left. So where two words overlap, the one that was met first anywhere in the text is
-  /// masked, even if the other starts earlier at that place. An absent text stays absent.
+  /// The text with listed words of at most 51 bytes replaced by `**`. Of those, the word that `isLegal` would report is
+  /// replaced everywhere at once, then the next, until none is left. So where two words overlap, the one that was met
+  /// first anywhere in the text is masked, even if the other starts earlier at that place. An absent text stays absent.
   std::optional<std::string> filter(std::optional<std::string_view> text) const;
 
   /// The text without `#` and `\`; in the domestic build also without spaces and ideographic spaces. What counts is the
