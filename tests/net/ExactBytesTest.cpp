@@ -7,6 +7,7 @@
 #include "korvath/net/Proto/ProtoJit/CorpsWar.h"
 #include "korvath/net/Proto/ProtoJit/CrossCorpsWar.h"
 #include "korvath/net/Proto/ProtoJit/Fights.h"
+#include "korvath/net/Proto/ProtoJit/Login.h"
 #include "korvath/net/Proto/ProtoJit/Mail.h"
 #include "korvath/net/Proto/ProtoJit/Player.h"
 #include "korvath/net/Proto/ProtoJit/Troops.h"
@@ -39,6 +40,32 @@ TEST(ExactBytes, FlatMessages) {
               "01000000 03000000 416461  02000000 4869  00000000");
   expectBytes(GarrisonListReq{.type = -1, .pos = 2, .crsId = 3, .mapId = 4}, 11032,
               "ff 02000000 0300000000000000 04000000");
+}
+
+// Most of the device's fields are strings: only their bytes tell one from its neighbour.
+TEST(ExactBytes, TheLoginExchange) {
+  const DeviceInfo device{.platformId = "p",
+                          .channelId = "c",
+                          .osVersion = "v",
+                          .deviceId = "d",
+                          .deviceModel = "m",
+                          .imei = "i",
+                          .clientVersion = "1",
+                          .gameId = 2,
+                          .isRealName = 1,
+                          .antiAddTime = 3,
+                          .age = -4};
+  const std::string deviceBytes =
+      "01000000 70  01000000 63  00000000  01000000 76  01000000 64  01000000 6d  01000000 69  01000000 31"
+      "02000000 01 0300 fcff";
+
+  expectBytes(FetchRoleListReq{.account = "ada", .deviceInfo = device, .serverId = 5}, 10100,
+              "03000000 616461" + deviceBytes + "05000000");
+  expectBytes(FetchRoleListRes{.roleList = {{.roleId = 7000000123, .roleName = "Ada", .newCreate = 1}, {}}}, 10101,
+              "0200  7b863ba101000000 03000000 416461 01  0000000000000000 00000000 00");
+  expectBytes(PlayerLoginReq{.roleId = -2, .deviceInfo = device}, 10102, "feffffffffffffff" + deviceBytes);
+  expectBytes(NamingReq{.name = "Ada", .gender = 2, .head = 3, .guajian = 4, .cap = 5, .glass = -6}, 10124,
+              "03000000 416461 02 03000000 04000000 05000000 faffffff");
 }
 
 TEST(ExactBytes, ListsOfRecords) {
