@@ -47,6 +47,20 @@ TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
   EXPECT_EQ(tables.get<Act_12017Cfg>().find(1), nullptr);
 }
 
+TEST(Table, RowsWithoutKeysCountFromOne) {
+  const Tables tables = tablesFrom({{"Act_12017Cfg", R"([{"jbreward": 5},
+                                                         {"jbreward": 6}])"}});
+  std::vector<std::pair<std::int64_t, std::int64_t>> rows;
+  for (const Act_12017Cfg& row : tables.get<Act_12017Cfg>()) rows.emplace_back(row.key, row.jbreward);
+  EXPECT_THAT(rows, ElementsAre(std::pair{1, 5}, std::pair{2, 6}));
+  EXPECT_THAT(
+      [] {
+        tablesFrom({{"Act_12017Cfg", R"([{"jbreward": 5}, 7])"}}).get<Act_12017Cfg>();
+      },
+      ThrowsMessage<TableError>(StrEq("res/abroad/config/Act_12017Cfg.json:1:19: row 2: expected an object, "
+                                      "found a number")));
+}
+
 TEST(Table, StringsAreUnescaped) {
   const Tables tables =
       tablesFrom({{"AttrChangeReasonCfg", R"({"1": {"n\u0061me": "繁\n\"\\\/\u00e9\u4e2d\ud83d\ude00 я\u0000"}})"}});

@@ -48,6 +48,8 @@ class JsonReader {
   bool nextElement();
   /// Takes a `[]` if one comes next.
   bool skipEmptyArray();
+  /// Whether an array comes next; takes nothing.
+  bool isArrayNext() { return peek() == '['; }
 
   /// `beginObject(); while (auto key = nextKey()) read...();`
   void beginObject();

@@ -29,6 +29,9 @@ class AnyTable::Loader {
     try {
       if (module_.layout == Layout::SingleRow) {
         readRow(1);
+      } else if (json_.isArrayNext()) {  // rows without keys, which count from 1
+        json_.beginArray();
+        for (std::int64_t key = 1; json_.nextElement(); ++key) readRow(key);
       } else {
         json_.beginObject();
         while (const auto key = json_.nextIntegerKey()) readRow(*key);
