@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "korvath/config/Module.h"
 #include "korvath/config/Tables.h"
 
 namespace korvath {
@@ -31,6 +33,23 @@ inline config::Tables shippedTablesWith(const std::string& from, const std::stri
     std::string json = config::directory(KORVATH_DATA_DIR)(path);
     return json.replace(json.find(from), from.size(), to);
   }};
+}
+
+/// Calls `visit(module, table, key, sourceName, twin)` for every twin other than 0 in every shipped table.
+template <class Visit>
+void forEachShippedTwin(Visit visit) {
+  constexpr std::string_view kTwinSuffix = "_hw";
+  for (const config::Module* module : config::Module::all()) {
+    const config::AnyTable& table = shippedTables().load(*module);
+    for (const config::Column& column : module->columns) {
+      if (!column.name.ends_with(kTwinSuffix)) continue;
+      const std::string_view sourceName = column.name.substr(0, column.name.size() - kTwinSuffix.size());
+      for (const std::int64_t key : table.keys()) {
+        const std::int64_t twin = *table.field(key, column.name).value().integer();
+        if (twin != 0) visit(*module, table, key, sourceName, twin);
+      }
+    }
+  }
 }
 
 /// The keys of some rows, in their order.

@@ -72,21 +72,12 @@ void expectTranslatedField(const config::AnyTable& table, std::int64_t key, std:
 }
 
 TEST(ShippedTexts, EveryTwinOfEveryTableIsTranslated) {
-  constexpr std::string_view kTwinSuffix = "_hw";
   int twins = 0;
-  for (const config::Module* module : config::Module::all()) {
-    const config::AnyTable& table = shippedTables().load(*module);
-    for (const config::Column& column : module->columns) {
-      if (!column.name.ends_with(kTwinSuffix)) continue;
-      const std::string_view source = column.name.substr(0, column.name.size() - kTwinSuffix.size());
-      for (const std::int64_t key : table.keys()) {
-        const std::int64_t twin = *table.field(key, column.name).value().integer();
-        if (twin == 0) continue;
-        expectTranslatedField(table, key, source, twin);
-        ++twins;
-      }
-    }
-  }
+  forEachShippedTwin([&](const config::Module&, const config::AnyTable& table, std::int64_t key,
+                         std::string_view source, std::int64_t twin) {
+    expectTranslatedField(table, key, source, twin);
+    ++twins;
+  });
   EXPECT_GT(twins, 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+
 #include "support/Numbers.h"
 #include "support/ShippedTables.h"
 
@@ -15,13 +17,23 @@ Numbers numbersReached(const Ladder& ladder, std::int64_t total) {
   return mapped(reached(ladder, total), &Milestone::number);
 }
 
+/// A shipped ladder, with its thresholds and the first grant of its last step.
+struct LadderCase {
+  const char* what;
+  Ladder ladder;
+  Numbers thresholds;
+  ItemPair lastLeadsWith;
+};
+
+void expectLadders(std::initializer_list<LadderCase> cases) {
+  for (const auto& each : cases) {
+    ASSERT_EQ(mapped(each.ladder, &Milestone::threshold), each.thresholds) << each.what;
+    EXPECT_EQ(each.ladder.back().reward.front(), each.lastLeadsWith) << each.what;
+  }
+}
+
 TEST(Milestones, EveryLayoutReadsAsALadder) {
-  const struct {
-    const char* layout;
-    Ladder ladder;
-    Numbers thresholds;
-    ItemPair lastLeadsWith;
-  } cases[] = {
+  expectLadders({
       {"numbered", milestones(shipped<Act_12060Cfg>(4)), {60, 300, 980, 1980, 3280}, {24700030, 50}},
       {"parallel lists", milestones(shipped<Act_12007Cfg>(1)), {10, 15, 20, 25, 30, 35, 40}, {20000001, 588}},
       {"second of two", milestones(shipped<Act_12016Cfg>(1), 2), {12000}, {24000069, 1}},
@@ -31,11 +43,7 @@ TEST(Milestones, EveryLayoutReadsAsALadder) {
       {"beside a sign-in", milestones(shipped<Act_12057Cfg>(1)), {60, 1000, 6480, 12000, 20000}, {21600002, 15}},
       {"all in row 1", milestones(shipped<Act_12006Cfg>()), {160, 200, 240, 280, 300}, {24000001, 15}},
       {"no first threshold", milestones(shipped<Act_12061Cfg>(1)), {6000}, {11040001, 50}},
-  };
-  for (const auto& each : cases) {
-    ASSERT_EQ(mapped(each.ladder, &Milestone::threshold), each.thresholds) << each.layout;
-    EXPECT_EQ(each.ladder.back().reward.front(), each.lastLeadsWith) << each.layout;
-  }
+  });
 }
 
 TEST(Milestones, GrantsOutsideBundlesBecomeBundles) {
@@ -47,12 +55,7 @@ TEST(Milestones, GrantsOutsideBundlesBecomeBundles) {
 }
 
 TEST(Milestones, PointsDaysAndRunsClimbTheirOwnLadders) {
-  const struct {
-    const char* what;
-    Ladder ladder;
-    Numbers thresholds;
-    ItemPair lastLeadsWith;
-  } cases[] = {
+  expectLadders({
       {"activity points", milestones(shipped<Act_12130Cfg>(2)), {25, 50, 75, 100, 125}, {14050001, 10}},
       {"own points", milestones(shipped<Act_12154Cfg>(1)), {2000, 6000, 15000}, {24700018, 15}},
       {"the server's points", milestones(shipped<Act_12154Cfg>(1), 2), {200000, 600000, 1500000}, {24700018, 10}},
@@ -60,11 +63,7 @@ TEST(Milestones, PointsDaysAndRunsClimbTheirOwnLadders) {
       {"Christmas targets", milestones(shipped<Act_12182Cfg>(1)), {1, 4, 8, 12, 15}, {24000024, 8}},
       {"engineering runs", milestones(shipped<Act_12062Cfg>(1)), {2, 10, 50, 100, 250}, {24410014, 4}},
       {"gold in the mall", milestones(shipped<Act_12111Cfg>(1)), {60, 980, 1980, 3280, 6480}, {24700155, 300}},
-  };
-  for (const auto& each : cases) {
-    ASSERT_EQ(mapped(each.ladder, &Milestone::threshold), each.thresholds) << each.what;
-    EXPECT_EQ(each.ladder.back().reward.front(), each.lastLeadsWith) << each.what;
-  }
+  });
   EXPECT_THAT(milestones(shipped<Act_12158Cfg>(1), 2).at(1).reward, ElementsAre(ItemPair{24700218, 5}));
   EXPECT_THAT(numbersReached(milestones(shipped<Act_12154Cfg>(1), 2), 1'499'999), ElementsAre(1, 2));
 }
