@@ -6,7 +6,12 @@
 #include "korvath/net/Proto/ProtoJit/Player.h"
 #include "korvath/net/Proto/ProtoJit/WorldMap.h"
 
-// Encoding and decoding of a small, a wide and a long message, each as a multiple of a plain copy of the same object.
+#ifdef KORVATH_HAVE_PROTOBUF
+#include "Wire.pb.h"
+#endif
+
+// Encoding and decoding of a small, a wide and a long message, each as a multiple of a plain copy of the same object,
+// and, where Protocol Buffers is at hand, as a multiple of its time for the same values.
 
 namespace korvath::net {
 namespace {
@@ -69,6 +74,87 @@ void add(bench::Measurements& measurements, const std::string& name, const T& me
   });
 }
 
+#ifdef KORVATH_HAVE_PROTOBUF
+
+// The same values as above, in the messages of Wire.proto.
+
+bench::PlayerAttrNotify attributeChangeInProtobuf() {
+  bench::PlayerAttrNotify message;
+  message.set_reason(217);
+  for (const auto& [key, text] : {std::pair{1, "Commander Ada"}, std::pair{4, "Iron Wolves of the North"}}) {
+    auto& entry = *message.add_attrstrlist();
+    entry.set_key(key);
+    entry.set_value(text);
+  }
+  for (std::int32_t key = 0; key < 8; ++key) {
+    auto& entry = *message.add_attrlist();
+    entry.set_key(key);
+    entry.set_value(1'000'003LL * key);
+  }
+  return message;
+}
+
+bench::PlayerLoginRes loginInProtobuf() {
+  bench::PlayerLoginRes message;
+  message.set_roleid(7'000'000'123);
+  for (const std::int64_t id : {11, 12, 13}) message.add_powertopids(id);
+  message.set_serverversion("1.8.3");
+  message.mutable_playerdata()->set_jueseming("Commander Ada");
+  message.mutable_playerdata()->set_qianming("Hold the line.");
+  message.mutable_playerdata()->set_juntuan("Iron Wolves");
+  for (std::uint32_t id = 0; id < 40; ++id) {
+    auto& building = *message.add_builddata();
+    building.set_id(id);
+    building.set_type(id % 20U);
+    building.set_lv(30);
+  }
+  for (std::uint32_t id = 0; id < 30; ++id) {
+    auto& weapon = *message.add_weapondata();
+    weapon.set_id(11010001 + id);
+    weapon.set_amount(500 + id);
+  }
+  for (std::int32_t guide = 0; guide < 10; ++guide) {
+    auto& step = *message.add_guidlist();
+    step.set_key(guide);
+    step.set_value(3);
+  }
+  return message;
+}
+
+bench::MapViewPlayerNotify mapViewInProtobuf() {
+  bench::MapViewPlayerNotify message;
+  message.set_mapid(1);
+  message.add_crsids(9001);
+  for (std::uint32_t cell = 0; cell < 200; ++cell) {
+    auto& view = *message.add_mapviewdatalist();
+    view.set_playername("Commander " + std::to_string(cell));
+    view.set_pos(300'300 + cell);
+    view.set_lv(30);
+    view.set_playerid(7'000'000'000 + cell);
+    view.set_power(1'250'000);
+    view.set_juntuan("Iron Wolves");
+    view.set_sign("We hold the line until dawn.");
+    view.add_officeidlist(3);
+    view.set_srvname("S12");
+  }
+  return message;
+}
+
+template <class T>
+void addProtobuf(bench::Measurements& measurements, const std::string& name, const T& message) {
+  measurements.add(name + "/protobuf encode", [message, out = std::string{}]() mutable {
+    message.SerializeToString(&out);
+    benchmark::DoNotOptimize(out.data());
+  });
+  measurements.add(name + "/protobuf decode", [encoded = message.SerializeAsString()] {
+    T decoded;
+    decoded.ParseFromString(encoded);
+    benchmark::DoNotOptimize(&decoded);
+  });
+}
+
+#endif
+
 }  // namespace
 }  // namespace korvath::net
 
@@ -79,6 +165,11 @@ int main(int argc, char** argv) {
   add(measurements, "PlayerAttrNotify", attributeChange());
   add(measurements, "PlayerLoginRes", login());
   add(measurements, "MapViewPlayerNotify", mapView());
+#ifdef KORVATH_HAVE_PROTOBUF
+  addProtobuf(measurements, "PlayerAttrNotify", attributeChangeInProtobuf());
+  addProtobuf(measurements, "PlayerLoginRes", loginInProtobuf());
+  addProtobuf(measurements, "MapViewPlayerNotify", mapViewInProtobuf());
+#endif
   measurements.run(argc, argv);
 
   std::printf("%-24s %8s %8s %18s\n", "as multiples of a copy", "encode", "decode", "buffer + decode");
@@ -87,4 +178,14 @@ int main(int argc, char** argv) {
     std::printf("%-24s %8.2f %8.2f %18.2f\n", name.c_str(), ratio("/encode"),
                 ratio("/buffer+decode") - ratio("/buffer"), ratio("/buffer+decode"));
   }
+
+#ifdef KORVATH_HAVE_PROTOBUF
+  // A decode starts from bytes that are already a buffer: a received vector is taken over, not copied.
+  std::printf("\n%-24s %8s %8s\n", "as multiples of protobuf", "encode", "decode");
+  for (const std::string name : {"PlayerAttrNotify", "PlayerLoginRes", "MapViewPlayerNotify"}) {
+    const auto nanoseconds = [&](const char* step) { return measurements.nanoseconds(name + step); };
+    std::printf("%-24s %8.2f %8.2f\n", name.c_str(), nanoseconds("/encode") / nanoseconds("/protobuf encode"),
+                (nanoseconds("/buffer+decode") - nanoseconds("/buffer")) / nanoseconds("/protobuf decode"));
+  }
+#endif
 }
