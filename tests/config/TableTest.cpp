@@ -134,11 +134,15 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
   const Module& amounts = Act_12017Cfg::kModule;
   const Module& names = AttrChangeReasonCfg::kModule;
   const Module& bundles = Act_12051Cfg::kModule;
+  // A name of 100001 bytes shows its first 39, since the 41st byte is inside a letter.
+  std::string longName, cutName;
+  for (int letter = 0; letter < 50000; ++letter) longName += "é";
+  for (int letter = 0; letter < 19; ++letter) cutName += "é";
   // clang-format off
   const struct {
     const Module& module;
     std::string json;
-    const char* error;
+    std::string error;
   } cases[] = {
       {amounts, "", "1:1: expected an object, found the end of the file"},
       {amounts, "\xEF\xBB\xBF{}", "1:1: expected an object, found the byte 239"},
@@ -148,8 +152,11 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {amounts, R"({"1": {"jbreward": 1},})", "1:23: expected a string, found '}'"},
       {amounts, R"({"1": {"jbreward": 1})", "1:22: expected ',' or '}', found the end of the file"},
       {amounts, R"({"1": {}})", "1:8: row 1: missing field jbreward"},
-      {amounts, R"({"1": {"gold": 1}})", "1:8: row 1: unknown field gold"},
-      {amounts, "{\"1\"\n: {\"gold\"\n: 1}}", "2:4: row 1: unknown field gold"},
+      {amounts, R"({"1": {"gold": 1}})", R"(1:8: row 1: unknown field "gold")"},
+      {amounts, "{\"1\"\n: {\"gold\"\n: 1}}", R"(2:4: row 1: unknown field "gold")"},
+      {amounts, R"({"1": {"jb\u0000reward": 1}})", R"(1:8: row 1: unknown field "jb\u0000reward")"},
+      {amounts, R"({"1": {"a)" + longName + R"(": 1}})", R"(1:8: row 1: unknown field "a)" + cutName + R"("...)"},
+      {amounts, R"({"a\nb\t\"\\\u0001\u007f\u0085\u00a1é": {}})", R"(1:2: expected an integer as key, found "a\nb\t\"\\\u0001\u007f\u0085¡é")"},
       {amounts, R"({"1": {"jbreward": 1, "jbreward": 1}})", "1:23: row 1: field jbreward is given twice"},
       {amounts, "{\n\n  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
       {amounts, R"({"1": {"jbreward": null}})", "1:20: row 1, field jbreward: expected an integer, found null"},
@@ -158,7 +165,7 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {amounts, R"({"1": {"jbreward": 1.}})", "1:22: row 1, field jbreward: expected a digit"},
       {amounts, R"({"1": {"jbreward": 9223372036854775808}})", "1:20: row 1, field jbreward: the integer does not fit in 64 bits"},
       {CommonCfg::kModule, R"({"cost_Tie": 1e999})", "1:14: row 1, field cost_Tie: the real is out of range"},
-      {CommonCfg::kModule, R"({"cost_Tie": 1e-999, "x": 0})", "1:22: row 1: unknown field x"},
+      {CommonCfg::kModule, R"({"cost_Tie": 1e-999, "x": 0})", R"(1:22: row 1: unknown field "x")"},
       {names, R"({"1": {"name": "abc)", "1:16: row 1, field name: the string never ends"},
       {names, "{\"1\": {\"name\": \"a\nb\"}}", "1:18: row 1, field name: control character in a string"},
       {names, R"({"1": {"name": "a\n\x"}})", "1:20: row 1, field name: invalid escape"},

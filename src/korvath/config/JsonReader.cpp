@@ -1,5 +1,6 @@
 #include "korvath/config/JsonReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -68,6 +69,32 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return integer;
+}
+
+std::string quoted(std::string_view name) {
+  constexpr std::size_t kLongest = 40;
+  const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(name[at]); };
+  std::size_t length = std::min(name.size(), kLongest);
+  while (length < name.size() && length > 0 && (byteAt(length) & 0xC0) == 0x80) --length;  // not inside a letter
+
+  constexpr std::string_view kMeanings = "\"\\\b\f\n\r\t";
+  constexpr std::string_view kEscapes = "\"\\bfnrt";
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string out = "\"";
+  const auto escape = [&](unsigned code) { out += {'\\', 'u', '0', '0', kHex[code >> 4], kHex[code & 0xF]}; };
+  for (std::size_t at = 0; at < length; ++at) {
+    const unsigned code = byteAt(at);
+    if (const std::size_t index = kMeanings.find(name[at]); index != std::string_view::npos) {
+      out += {'\\', kEscapes[index]};
+    } else if (code < ' ' || code == 0x7F) {
+      escape(code);
+    } else if (code == 0xC2 && at + 1 < length && byteAt(at + 1) >= 0x80 && byteAt(at + 1) < 0xA0) {
+      escape(byteAt(++at));  // U+0080 to U+009F
+    } else {
+      out += name[at];
+    }
+  }
+  return out + (length < name.size() ? "\"..." : "\"");
 }
 
 JsonReader::JsonReader(std::string& text)
@@ -151,7 +178,7 @@ std::optional<std::int64_t> JsonReader::nextIntegerKey() {
   const auto key = nextKey();
   if (!key) return std::nullopt;
   const auto integer = parseInteger(*key);
-  if (!integer) fail("expected an integer as key, found \"" + std::string{*key} + "\"");
+  if (!integer) fail("expected an integer as key, found " + quoted(*key));
   return integer;
 }
 

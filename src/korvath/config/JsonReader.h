@@ -28,6 +28,10 @@ class JsonError : public std::runtime_error {
 /// The integer that the whole of `text` spells in decimal, or none.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
+/// A name or key from a file as an error shows it: in double quotes, its control characters, quotes and backslashes
+/// escaped as in JSON, and cut with `...` after a few dozen bytes, so that any name makes a short line.
+std::string quoted(std::string_view name);
+
 /// A pull parser for strict JSON in UTF-8: the caller asks for what must come next, and gets it or a `JsonError`.
 /// Tables have no use for `true`, `false` and `null`, so those cannot be asked for.
 class JsonReader {

@@ -63,7 +63,7 @@ class AnyTable::Loader {
     json_.beginObject();
     while (const auto name = json_.nextKey()) {
       const std::size_t index = columnIndex(columns, *name, guess);
-      if (index == columns.size()) json_.fail("unknown field " + std::string{*name});
+      if (index == columns.size()) json_.fail("unknown field " + quoted(*name));
       if (filled_[index]) json_.fail("field " + std::string{*name} + " is given twice");
       filled_[index] = true;
       guess = index + 1;
