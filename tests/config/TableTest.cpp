@@ -40,10 +40,12 @@ TEST(Tables, AFailedLoadLeavesNothingBehind) {
 
 TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
   const Tables tables = tablesFrom({{"Act_12017Cfg", R"({"10": {"jbreward": 1}, "0": {"jbreward": 2150003621500043},
-                                     "9": {"jbreward": -9223372036854775808}, "10": {"jbreward": 4}})"}});
+                                     "9": {"jbreward": -9223372036854775808}, "10": {"jbreward": 4},
+                                     "-9223372036854775808": {"jbreward": 5}, "-5": {"jbreward": 6}})"}});
   std::vector<std::pair<std::int64_t, std::int64_t>> rows;
   for (const Act_12017Cfg& row : tables.get<Act_12017Cfg>()) rows.emplace_back(row.key, row.jbreward);
-  EXPECT_THAT(rows, ElementsAre(std::pair{0, 2150003621500043}, std::pair{9, INT64_MIN}, std::pair{10, 4}));
+  EXPECT_THAT(rows, ElementsAre(std::pair{INT64_MIN, 5}, std::pair{-5, 6}, std::pair{0, 2150003621500043},
+                                std::pair{9, INT64_MIN}, std::pair{10, 4}));
   EXPECT_EQ(tables.get<Act_12017Cfg>().find(1), nullptr);
 }
 
@@ -148,6 +150,15 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {amounts, "\xEF\xBB\xBF{}", "1:1: expected an object, found the byte 239"},
       {amounts, std::string{"{}\0", 3}, "1:3: expected the end of the file, found the byte 0"},
       {amounts, R"({"one": {}})", R"(1:2: expected an integer as key, found "one")"},
+      {amounts, R"({"5": {"jbreward": 1},
+                    "05": {"jbreward": 2}})", R"(2:21: the key "05" must be written as 5)"},
+      {amounts, R"({"-0": {}})", R"(1:2: the key "-0" must be written as 0)"},
+      {amounts, R"({"-05": {}})", R"(1:2: the key "-05" must be written as -5)"},
+      {amounts, R"({"+5": {}})", R"(1:2: expected an integer as key, found "+5")"},
+      {amounts, R"({" 5": {}})", R"(1:2: expected an integer as key, found " 5")"},
+      {amounts, R"({"": {}})", R"(1:2: expected an integer as key, found "")"},
+      {amounts, R"({"0x5": {}})", R"(1:2: expected an integer as key, found "0x5")"},
+      {amounts, R"({"9223372036854775808": {}})", R"(1:2: expected an integer as key, found "9223372036854775808")"},
       {amounts, R"({"1" {}})", "1:6: expected ':', found an object"},
       {amounts, R"({"1": {"jbreward": 1},})", "1:23: expected a string, found '}'"},
       {amounts, R"({"1": {"jbreward": 1})", "1:22: expected ',' or '}', found the end of the file"},
@@ -179,6 +190,7 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {Act_12014Cfg::kModule, R"({"1": {"guanqia": {}}})", "1:19: row 1, field guanqia: expected a number, a string or an array, found an object"},
       {Act_12014Cfg::kModule, R"({"1": {"jingyan": [1]}})", "1:21: row 1, field jingyan: the tuple has too few elements"},
       {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "x": 1}})", R"(1:26: row 1: expected an integer as key, found "x")"},
+      {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "0434177": 1}})", R"(1:26: row 1: the key "0434177" must be written as 434177)"},
       {languageconfig_104::kModule, R"({"update_tips1": 1})", "1:18: row 1: expected a string, found a number"},
   };
   // clang-format on

@@ -179,6 +179,11 @@ std::optional<std::int64_t> JsonReader::nextIntegerKey() {
   if (!key) return std::nullopt;
   const auto integer = parseInteger(*key);
   if (!integer) fail("expected an integer as key, found " + quoted(*key));
+  // Only one spelling a key, so that "05" and "5" cannot stand for one row unseen.
+  char buffer[20];  // as long as the lowest integer
+  const std::string_view written{
+      buffer, static_cast<std::size_t>(std::to_chars(buffer, std::end(buffer), *integer).ptr - buffer)};
+  if (written != *key) fail("the key " + quoted(*key) + " must be written as " + std::string{written});
   return integer;
 }
 

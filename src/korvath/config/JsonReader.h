@@ -58,7 +58,8 @@ class JsonReader {
   /// `beginObject(); while (auto key = nextKey()) read...();`
   void beginObject();
   std::optional<std::string_view> nextKey();
-  /// For objects whose keys spell integers.
+  /// For objects whose keys spell integers as `std::to_string` writes them: no leading zero, no sign but a minus
+  /// before a number other than 0.
   std::optional<std::int64_t> nextIntegerKey();
 
   /// Only blanks may be left.
