@@ -92,6 +92,17 @@ TEST(Table, AFieldIsFoundByItsName) {
   for (const auto& [table, key, name, value] : cases) EXPECT_TRUE(table.field(key, name) == value) << name;
 }
 
+TEST(Table, ARealOrNumberColumnTakesAnIntegerBeyond64BitsAsAReal) {
+  const Tables tables = tablesFrom(
+      {{"Act_12158Cfg", R"({"1": {"num_1": 10000000000000000000, "num_2": -9223372036854775809, "dayreward_1": [],
+                                 "dayreward_2": [], "day_1": [], "day_2": [], "leireward_1": [], "leireward_2": []}})"},
+       {"Act_12007Cfg", R"({"1": {"style": 2, "cost": 18446744073709551616, "viplimit": 0, "condition": [],
+                                 "cumreward": [], "jinbi": 0}})"}});
+  EXPECT_EQ(tables.get<Act_12158Cfg>().at(1).num_1, 1e19);
+  EXPECT_EQ(tables.get<Act_12158Cfg>().at(1).num_2, -0x1p63);
+  EXPECT_EQ(tables.get<Act_12007Cfg>().at(1).cost, Number{0x1p64});
+}
+
 TEST(Table, ATupleKeepsJustTheElementsItWasGiven) {
   const Tables tables =
       tablesFrom({{"Act_12039Cfg", R"({"1": {"hangmuID": 0, "reward": [[1, 2, 3], [1, 2, 3, 4], [1, 2, 3, 4, 5]]}})"}});
@@ -177,6 +188,9 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {amounts, R"({"1": {"jbreward": 9223372036854775808}})", "1:20: row 1, field jbreward: the integer does not fit in 64 bits"},
       {CommonCfg::kModule, R"({"cost_Tie": 1e999})", "1:14: row 1, field cost_Tie: the real is out of range"},
       {CommonCfg::kModule, R"({"cost_Tie": 1e-999, "x": 0})", R"(1:22: row 1: unknown field "x")"},
+      {CommonCfg::kModule, R"({"cost_Tie": 1)" + std::string(400, '0') + "}", "1:14: row 1, field cost_Tie: the real is out of range"},
+      {amounts, R"({"1": {"jbreward": -9223372036854775809}})", "1:20: row 1, field jbreward: the integer does not fit in 64 bits"},
+      {Act_12014Cfg::kModule, R"({"1": {"guanqia": [10000000000000000000]}})", "1:20: row 1, field guanqia: the integer does not fit in 64 bits"},
       {names, R"({"1": {"name": "abc)", "1:16: row 1, field name: the string never ends"},
       {names, "{\"1\": {\"name\": \"a\nb\"}}", "1:18: row 1, field name: control character in a string"},
       {names, R"({"1": {"name": "a\n\x"}})", "1:20: row 1, field name: invalid escape"},

@@ -187,7 +187,7 @@ std::optional<std::int64_t> JsonReader::nextIntegerKey() {
   return integer;
 }
 
-Number JsonReader::readNumber(const char* what) {
+Number JsonReader::readNumber(const char* what, bool takesReals) {
   if (peek() != '-' && !isDigit(*next_)) failExpected(what);
   const auto skipDigits = [this] {
     if (!isDigit(*next_)) failAt(next_, "expected a digit");
@@ -211,16 +211,16 @@ Number JsonReader::readNumber(const char* what) {
   const std::string_view text{token_.at, static_cast<std::size_t>(next_ - token_.at)};
   if (next_ == integerEnd) {
     if (const auto integer = parseInteger(text)) return *integer;
-    fail("the integer does not fit in 64 bits");
+    if (!takesReals) fail("the integer does not fit in 64 bits");
   }
   if (const auto real = parseReal(text)) return *real;
   fail("the real is out of range");
 }
 
-Number JsonReader::readNumber() { return readNumber("a number"); }
+Number JsonReader::readNumber() { return readNumber("a number", true); }
 
 std::int64_t JsonReader::readInteger() {
-  const Number number = readNumber("an integer");
+  const Number number = readNumber("an integer", false);
   if (!std::holds_alternative<std::int64_t>(number)) fail("expected an integer, found a real");
   return std::get<std::int64_t>(number);
 }
@@ -281,7 +281,7 @@ char32_t JsonReader::readCodeUnit(char*& in) {
 Value JsonReader::readValue(int depth) {
   if (peek() == '"') return Value{readString()};
   if (*next_ != '[') {
-    return std::visit([](auto number) { return Value{number}; }, readNumber("a number, a string or an array"));
+    return std::visit([](auto number) { return Value{number}; }, readNumber("a number, a string or an array", false));
   }
   if (depth == kDeepestValue) fail("arrays are nested more than " + std::to_string(kDeepestValue) + " deep");
   Value::List list;

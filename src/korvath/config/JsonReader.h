@@ -42,9 +42,10 @@ class JsonReader {
   std::int64_t readInteger();
   /// Takes an integer too.
   double readReal();
+  /// Takes an integer beyond 64 bits as a real, as `readReal` does.
   Number readNumber();
   std::string_view readString();
-  /// A number, a string, or arrays of these to a bounded depth.
+  /// A number, a string, or arrays of these to a bounded depth. An integer must fit in 64 bits.
   Value readValue() { return readValue(0); }
 
   /// `beginArray(); while (nextElement()) read...();`
@@ -86,7 +87,7 @@ class JsonReader {
   [[noreturn]] void failAt(const char* at, const std::string& what);
 
   Value readValue(int depth);
-  Number readNumber(const char* what);
+  Number readNumber(const char* what, bool takesReals);
   void unescape(char*& in, char*& out);
   char32_t readCodeUnit(char*& in);
 
