@@ -205,7 +205,9 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {Act_12014Cfg::kModule, R"({"1": {"jingyan": [1]}})", "1:21: row 1, field jingyan: the tuple has too few elements"},
       {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "x": 1}})", R"(1:26: row 1: expected an integer as key, found "x")"},
       {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "0434177": 1}})", R"(1:26: row 1: the key "0434177" must be written as 434177)"},
-      {languageconfig_104::kModule, R"({"update_tips1": 1})", "1:18: row 1: expected a string, found a number"},
+      {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "1002003": "900012"}})", "1:37: row 1, entry 1002003: expected an integer, found a string"},
+      {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011}, "2": {"1002003": 1.5}})", "1:44: row 2, entry 1002003: expected an integer, found a real"},
+      {languageconfig_104::kModule, R"({"update_tips1": "", "update\ttips2": 1})", R"(1:39: row 1, entry "update\ttips2": expected a string, found a number)"},
   };
   // clang-format on
   for (const auto& each : cases) {

@@ -16,13 +16,22 @@ class JsonError : public std::runtime_error {
  public:
   JsonError(std::size_t line, std::size_t column, const std::string& what)
       : std::runtime_error(what), line_(line), column_(column) {}
+  /// The same error, placed in `part` of the value that was asked for, such as `entry 5`.
+  JsonError(const JsonError& error, const std::string& part)
+      : std::runtime_error(error),
+        line_(error.line_),
+        column_(error.column_),
+        part_(error.part_.empty() ? part : part + ", " + error.part_) {}
 
   std::size_t line() const { return line_; }
   std::size_t column() const { return column_; }
+  /// The part of the value asked for that the error is in, outermost first, as `entry 5`; empty for the whole.
+  const std::string& part() const { return part_; }
 
  private:
   std::size_t line_;
   std::size_t column_;
+  std::string part_;
 };
 
 /// The integer that the whole of `text` spells in decimal, or none.
