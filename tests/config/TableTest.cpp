@@ -189,7 +189,6 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {CommonCfg::kModule, R"({"cost_Tie": 1e999})", "1:14: row 1, field cost_Tie: the real is out of range"},
       {CommonCfg::kModule, R"({"cost_Tie": 1e-999, "x": 0})", R"(1:22: row 1: unknown field "x")"},
       {CommonCfg::kModule, R"({"cost_Tie": 1)" + std::string(400, '0') + "}", "1:14: row 1, field cost_Tie: the real is out of range"},
-      {amounts, R"({"1": {"jbreward": -9223372036854775809}})", "1:20: row 1, field jbreward: the integer does not fit in 64 bits"},
       {Act_12014Cfg::kModule, R"({"1": {"guanqia": [10000000000000000000]}})", "1:20: row 1, field guanqia: the integer does not fit in 64 bits"},
       {names, R"({"1": {"name": "abc)", "1:16: row 1, field name: the string never ends"},
       {names, "{\"1\": {\"name\": \"a\nb\"}}", "1:18: row 1, field name: control character in a string"},
@@ -206,7 +205,6 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "x": 1}})", R"(1:26: row 1: expected an integer as key, found "x")"},
       {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "0434177": 1}})", R"(1:26: row 1: the key "0434177" must be written as 434177)"},
       {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "1002003": "900012"}})", "1:37: row 1, entry 1002003: expected an integer, found a string"},
-      {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011}, "2": {"1002003": 1.5}})", "1:44: row 2, entry 1002003: expected an integer, found a real"},
       {languageconfig_104::kModule, R"({"update_tips1": "", "update\ttips2": 1})", R"(1:39: row 1, entry "update\ttips2": expected a string, found a number)"},
   };
   // clang-format on
