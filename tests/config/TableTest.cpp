@@ -40,10 +40,12 @@ TEST(Tables, AFailedLoadLeavesNothingBehind) {
 
 TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
   const Tables tables = tablesFrom({{"Act_12017Cfg", R"({"10": {"jbreward": 1}, "0": {"jbreward": 2150003621500043},
-                                     "9": {"jbreward": -9223372036854775808}, "10": {"jbreward": 4}})"}});
+                                     "9": {"jbreward": -9223372036854775808}, "10": {"jbreward": 4},
+                                     "-9223372036854775808": {"jbreward": 5}, "-5": {"jbreward": 6}})"}});
   std::vector<std::pair<std::int64_t, std::int64_t>> rows;
   for (const Act_12017Cfg& row : tables.get<Act_12017Cfg>()) rows.emplace_back(row.key, row.jbreward);
-  EXPECT_THAT(rows, ElementsAre(std::pair{0, 2150003621500043}, std::pair{9, INT64_MIN}, std::pair{10, 4}));
+  EXPECT_THAT(rows, ElementsAre(std::pair{INT64_MIN, 5}, std::pair{-5, 6}, std::pair{0, 2150003621500043},
+                                std::pair{9, INT64_MIN}, std::pair{10, 4}));
   EXPECT_EQ(tables.get<Act_12017Cfg>().find(1), nullptr);
 }
 
@@ -90,6 +92,17 @@ TEST(Table, AFieldIsFoundByItsName) {
   for (const auto& [table, key, name, value] : cases) EXPECT_TRUE(table.field(key, name) == value) << name;
 }
 
+TEST(Table, ARealOrNumberColumnTakesAnIntegerBeyond64BitsAsAReal) {
+  const Tables tables = tablesFrom(
+      {{"Act_12158Cfg", R"({"1": {"num_1": 10000000000000000000, "num_2": -9223372036854775809, "dayreward_1": [],
+                                 "dayreward_2": [], "day_1": [], "day_2": [], "leireward_1": [], "leireward_2": []}})"},
+       {"Act_12007Cfg", R"({"1": {"style": 2, "cost": 18446744073709551616, "viplimit": 0, "condition": [],
+                                 "cumreward": [], "jinbi": 0}})"}});
+  EXPECT_EQ(tables.get<Act_12158Cfg>().at(1).num_1, 1e19);
+  EXPECT_EQ(tables.get<Act_12158Cfg>().at(1).num_2, -0x1p63);
+  EXPECT_EQ(tables.get<Act_12007Cfg>().at(1).cost, Number{0x1p64});
+}
+
 TEST(Table, ATupleKeepsJustTheElementsItWasGiven) {
   const Tables tables =
       tablesFrom({{"Act_12039Cfg", R"({"1": {"hangmuID": 0, "reward": [[1, 2, 3], [1, 2, 3, 4], [1, 2, 3, 4, 5]]}})"}});
@@ -134,22 +147,38 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
   const Module& amounts = Act_12017Cfg::kModule;
   const Module& names = AttrChangeReasonCfg::kModule;
   const Module& bundles = Act_12051Cfg::kModule;
+  // A name of 100001 bytes shows its first 39, since the 41st byte is inside a letter.
+  std::string longName, cutName;
+  for (int letter = 0; letter < 50000; ++letter) longName += "é";
+  for (int letter = 0; letter < 19; ++letter) cutName += "é";
   // clang-format off
   const struct {
     const Module& module;
     std::string json;
-    const char* error;
+    std::string error;
   } cases[] = {
       {amounts, "", "1:1: expected an object, found the end of the file"},
       {amounts, "\xEF\xBB\xBF{}", "1:1: expected an object, found the byte 239"},
       {amounts, std::string{"{}\0", 3}, "1:3: expected the end of the file, found the byte 0"},
       {amounts, R"({"one": {}})", R"(1:2: expected an integer as key, found "one")"},
+      {amounts, R"({"5": {"jbreward": 1},
+                    "05": {"jbreward": 2}})", R"(2:21: the key "05" must be written as 5)"},
+      {amounts, R"({"-0": {}})", R"(1:2: the key "-0" must be written as 0)"},
+      {amounts, R"({"-05": {}})", R"(1:2: the key "-05" must be written as -5)"},
+      {amounts, R"({"+5": {}})", R"(1:2: expected an integer as key, found "+5")"},
+      {amounts, R"({" 5": {}})", R"(1:2: expected an integer as key, found " 5")"},
+      {amounts, R"({"": {}})", R"(1:2: expected an integer as key, found "")"},
+      {amounts, R"({"0x5": {}})", R"(1:2: expected an integer as key, found "0x5")"},
+      {amounts, R"({"9223372036854775808": {}})", R"(1:2: expected an integer as key, found "9223372036854775808")"},
       {amounts, R"({"1" {}})", "1:6: expected ':', found an object"},
       {amounts, R"({"1": {"jbreward": 1},})", "1:23: expected a string, found '}'"},
       {amounts, R"({"1": {"jbreward": 1})", "1:22: expected ',' or '}', found the end of the file"},
       {amounts, R"({"1": {}})", "1:8: row 1: missing field jbreward"},
-      {amounts, R"({"1": {"gold": 1}})", "1:8: row 1: unknown field gold"},
-      {amounts, "{\"1\"\n: {\"gold\"\n: 1}}", "2:4: row 1: unknown field gold"},
+      {amounts, R"({"1": {"gold": 1}})", R"(1:8: row 1: unknown field "gold")"},
+      {amounts, "{\"1\"\n: {\"gold\"\n: 1}}", R"(2:4: row 1: unknown field "gold")"},
+      {amounts, R"({"1": {"jb\u0000reward": 1}})", R"(1:8: row 1: unknown field "jb\u0000reward")"},
+      {amounts, R"({"1": {"a)" + longName + R"(": 1}})", R"(1:8: row 1: unknown field "a)" + cutName + R"("...)"},
+      {amounts, R"({"a\nb\t\"\\\u0001\u007f\u0085\u00a1é": {}})", R"(1:2: expected an integer as key, found "a\nb\t\"\\\u0001\u007f\u0085¡é")"},
       {amounts, R"({"1": {"jbreward": 1, "jbreward": 1}})", "1:23: row 1: field jbreward is given twice"},
       {amounts, "{\n\n  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
       {amounts, R"({"1": {"jbreward": null}})", "1:20: row 1, field jbreward: expected an integer, found null"},
@@ -158,7 +187,9 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {amounts, R"({"1": {"jbreward": 1.}})", "1:22: row 1, field jbreward: expected a digit"},
       {amounts, R"({"1": {"jbreward": 9223372036854775808}})", "1:20: row 1, field jbreward: the integer does not fit in 64 bits"},
       {CommonCfg::kModule, R"({"cost_Tie": 1e999})", "1:14: row 1, field cost_Tie: the real is out of range"},
-      {CommonCfg::kModule, R"({"cost_Tie": 1e-999, "x": 0})", "1:22: row 1: unknown field x"},
+      {CommonCfg::kModule, R"({"cost_Tie": 1e-999, "x": 0})", R"(1:22: row 1: unknown field "x")"},
+      {CommonCfg::kModule, R"({"cost_Tie": 1)" + std::string(400, '0') + "}", "1:14: row 1, field cost_Tie: the real is out of range"},
+      {Act_12014Cfg::kModule, R"({"1": {"guanqia": [10000000000000000000]}})", "1:20: row 1, field guanqia: the integer does not fit in 64 bits"},
       {names, R"({"1": {"name": "abc)", "1:16: row 1, field name: the string never ends"},
       {names, "{\"1\": {\"name\": \"a\nb\"}}", "1:18: row 1, field name: control character in a string"},
       {names, R"({"1": {"name": "a\n\x"}})", "1:20: row 1, field name: invalid escape"},
@@ -172,7 +203,9 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {Act_12014Cfg::kModule, R"({"1": {"guanqia": {}}})", "1:19: row 1, field guanqia: expected a number, a string or an array, found an object"},
       {Act_12014Cfg::kModule, R"({"1": {"jingyan": [1]}})", "1:21: row 1, field jingyan: the tuple has too few elements"},
       {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "x": 1}})", R"(1:26: row 1: expected an integer as key, found "x")"},
-      {languageconfig_104::kModule, R"({"update_tips1": 1})", "1:18: row 1: expected a string, found a number"},
+      {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "0434177": 1}})", R"(1:26: row 1: the key "0434177" must be written as 434177)"},
+      {ZuoBiaoCfg::kModule, R"({"1": {"434177": 900011, "1002003": "900012"}})", "1:37: row 1, entry 1002003: expected an integer, found a string"},
+      {languageconfig_104::kModule, R"({"update_tips1": "", "update\ttips2": 1})", R"(1:39: row 1, entry "update\ttips2": expected a string, found a number)"},
   };
   // clang-format on
   for (const auto& each : cases) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "korvath/config/JsonReader.h"
@@ -114,18 +116,31 @@ Value tupleValue(const Elements&... elements) {
   return Value{std::move(list)};
 }
 
-// Maps: a key written twice keeps the later value.
+// Maps: a key written twice keeps the later value. An error in a value names its entry.
+
+template <class Key, class T>
+void readEntry(JsonReader& json, Key key, T& value) {
+  try {
+    readCell(json, value = T{});
+  } catch (const JsonError& error) {
+    if constexpr (std::is_same_v<Key, std::string_view>) {
+      throw JsonError{error, "entry " + quoted(key)};
+    } else {
+      throw JsonError{error, "entry " + std::to_string(key)};
+    }
+  }
+}
 
 template <class T>
 void readCell(JsonReader& json, std::unordered_map<std::int64_t, T>& cell) {
   json.beginObject();
-  while (const auto key = json.nextIntegerKey()) readCell(json, cell[*key] = T{});
+  while (const auto key = json.nextIntegerKey()) readEntry(json, *key, cell[*key]);
 }
 
 template <class T>
 void readCell(JsonReader& json, std::unordered_map<std::string_view, T>& cell) {
   json.beginObject();
-  while (const auto key = json.nextKey()) readCell(json, cell[*key] = T{});
+  while (const auto key = json.nextKey()) readEntry(json, *key, cell[*key]);
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "korvath/config/JsonReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -68,6 +69,32 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return integer;
+}
+
+std::string quoted(std::string_view name) {
+  constexpr std::size_t kLongest = 40;
+  const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(name[at]); };
+  std::size_t length = std::min(name.size(), kLongest);
+  while (length < name.size() && length > 0 && (byteAt(length) & 0xC0) == 0x80) --length;  // not inside a letter
+
+  constexpr std::string_view kMeanings = "\"\\\b\f\n\r\t";
+  constexpr std::string_view kEscapes = "\"\\bfnrt";
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string out = "\"";
+  const auto escape = [&](unsigned code) { out += {'\\', 'u', '0', '0', kHex[code >> 4], kHex[code & 0xF]}; };
+  for (std::size_t at = 0; at < length; ++at) {
+    const unsigned code = byteAt(at);
+    if (const std::size_t index = kMeanings.find(name[at]); index != std::string_view::npos) {
+      out += {'\\', kEscapes[index]};
+    } else if (code < ' ' || code == 0x7F) {
+      escape(code);
+    } else if (code == 0xC2 && at + 1 < length && byteAt(at + 1) >= 0x80 && byteAt(at + 1) < 0xA0) {
+      escape(byteAt(++at));  // U+0080 to U+009F
+    } else {
+      out += name[at];
+    }
+  }
+  return out + (length < name.size() ? "\"..." : "\"");
 }
 
 JsonReader::JsonReader(std::string& text)
@@ -151,11 +178,16 @@ std::optional<std::int64_t> JsonReader::nextIntegerKey() {
   const auto key = nextKey();
   if (!key) return std::nullopt;
   const auto integer = parseInteger(*key);
-  if (!integer) fail("expected an integer as key, found \"" + std::string{*key} + "\"");
+  if (!integer) fail("expected an integer as key, found " + quoted(*key));
+  // Only one spelling a key, so that "05" and "5" cannot stand for one row unseen.
+  char buffer[20];  // as long as the lowest integer
+  const std::string_view written{
+      buffer, static_cast<std::size_t>(std::to_chars(buffer, std::end(buffer), *integer).ptr - buffer)};
+  if (written != *key) fail("the key " + quoted(*key) + " must be written as " + std::string{written});
   return integer;
 }
 
-Number JsonReader::readNumber(const char* what) {
+Number JsonReader::readNumber(const char* what, bool takesReals) {
   if (peek() != '-' && !isDigit(*next_)) failExpected(what);
   const auto skipDigits = [this] {
     if (!isDigit(*next_)) failAt(next_, "expected a digit");
@@ -179,16 +211,16 @@ Number JsonReader::readNumber(const char* what) {
   const std::string_view text{token_.at, static_cast<std::size_t>(next_ - token_.at)};
   if (next_ == integerEnd) {
     if (const auto integer = parseInteger(text)) return *integer;
-    fail("the integer does not fit in 64 bits");
+    if (!takesReals) fail("the integer does not fit in 64 bits");
   }
   if (const auto real = parseReal(text)) return *real;
   fail("the real is out of range");
 }
 
-Number JsonReader::readNumber() { return readNumber("a number"); }
+Number JsonReader::readNumber() { return readNumber("a number", true); }
 
 std::int64_t JsonReader::readInteger() {
-  const Number number = readNumber("an integer");
+  const Number number = readNumber("an integer", false);
   if (!std::holds_alternative<std::int64_t>(number)) fail("expected an integer, found a real");
   return std::get<std::int64_t>(number);
 }
@@ -249,7 +281,7 @@ char32_t JsonReader::readCodeUnit(char*& in) {
 Value JsonReader::readValue(int depth) {
   if (peek() == '"') return Value{readString()};
   if (*next_ != '[') {
-    return std::visit([](auto number) { return Value{number}; }, readNumber("a number, a string or an array"));
+    return std::visit([](auto number) { return Value{number}; }, readNumber("a number, a string or an array", false));
   }
   if (depth == kDeepestValue) fail("arrays are nested more than " + std::to_string(kDeepestValue) + " deep");
   Value::List list;

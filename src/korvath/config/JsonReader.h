@@ -16,17 +16,30 @@ class JsonError : public std::runtime_error {
  public:
   JsonError(std::size_t line, std::size_t column, const std::string& what)
       : std::runtime_error(what), line_(line), column_(column) {}
+  /// The same error, placed in `part` of the value that was asked for, such as `entry 5`.
+  JsonError(const JsonError& error, const std::string& part)
+      : std::runtime_error(error),
+        line_(error.line_),
+        column_(error.column_),
+        part_(error.part_.empty() ? part : part + ", " + error.part_) {}
 
   std::size_t line() const { return line_; }
   std::size_t column() const { return column_; }
+  /// The part of the value asked for that the error is in, outermost first, as `entry 5`; empty for the whole.
+  const std::string& part() const { return part_; }
 
  private:
   std::size_t line_;
   std::size_t column_;
+  std::string part_;
 };
 
 /// The integer that the whole of `text` spells in decimal, or none.
 std::optional<std::int64_t> parseInteger(std::string_view text);
+
+/// A name or key from a file as an error shows it: in double quotes, its control characters, quotes and backslashes
+/// escaped as in JSON, and cut with `...` after a few dozen bytes, so that any name makes a short line.
+std::string quoted(std::string_view name);
 
 /// A pull parser for strict JSON in UTF-8: the caller asks for what must come next, and gets it or a `JsonError`.
 /// Tables have no use for `true`, `false` and `null`, so those cannot be asked for.
@@ -38,9 +51,10 @@ class JsonReader {
   std::int64_t readInteger();
   /// Takes an integer too.
   double readReal();
+  /// Takes an integer beyond 64 bits as a real, as `readReal` does.
   Number readNumber();
   std::string_view readString();
-  /// A number, a string, or arrays of these to a bounded depth.
+  /// A number, a string, or arrays of these to a bounded depth. An integer must fit in 64 bits.
   Value readValue() { return readValue(0); }
 
   /// `beginArray(); while (nextElement()) read...();`
@@ -54,7 +68,8 @@ class JsonReader {
   /// `beginObject(); while (auto key = nextKey()) read...();`
   void beginObject();
   std::optional<std::string_view> nextKey();
-  /// For objects whose keys spell integers.
+  /// For objects whose keys spell integers as `std::to_string` writes them: no leading zero, no sign but a minus
+  /// before a number other than 0.
   std::optional<std::int64_t> nextIntegerKey();
 
   /// Only blanks may be left.
@@ -81,7 +96,7 @@ class JsonReader {
   [[noreturn]] void failAt(const char* at, const std::string& what);
 
   Value readValue(int depth);
-  Number readNumber(const char* what);
+  Number readNumber(const char* what, bool takesReals);
   void unescape(char*& in, char*& out);
   char32_t readCodeUnit(char*& in);
 

@@ -39,7 +39,7 @@ class AnyTable::Loader {
       json_.expectEnd();
     } catch (const JsonError& error) {
       throw TableError{std::string{module_.path} + ".json:" + std::to_string(error.line()) + ":" +
-                       std::to_string(error.column()) + ": " + context() + error.what()};
+                       std::to_string(error.column()) + ": " + context(error.part()) + error.what()};
     }
   }
 
@@ -63,7 +63,7 @@ class AnyTable::Loader {
     json_.beginObject();
     while (const auto name = json_.nextKey()) {
       const std::size_t index = columnIndex(columns, *name, guess);
-      if (index == columns.size()) json_.fail("unknown field " + std::string{*name});
+      if (index == columns.size()) json_.fail("unknown field " + quoted(*name));
       if (filled_[index]) json_.fail("field " + std::string{*name} + " is given twice");
       filled_[index] = true;
       guess = index + 1;
@@ -78,9 +78,11 @@ class AnyTable::Loader {
 
   void readCell(const Column& column, void* row) { column.type->read(json_, column.cell(row)); }
 
-  std::string context() const {
+  /// Names the row, field and part of a cell that an error is in.
+  std::string context(const std::string& part) const {
     if (!key_) return {};
-    return "row " + std::to_string(*key_) + (field_.empty() ? "" : ", field " + std::string{field_}) + ": ";
+    return "row " + std::to_string(*key_) + (field_.empty() ? "" : ", field " + std::string{field_}) +
+           (part.empty() ? "" : ", " + part) + ": ";
   }
 
   AnyTable& table_;
