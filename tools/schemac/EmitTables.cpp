@@ -11,7 +11,9 @@ const std::string kNamespace = "korvath::config";
 std::string included(const std::string& name) { return "\"" + kFolder + name + "\""; }
 std::string headerName(const std::string& schemaPath) { return "rows/" + featureName(schemaPath) + ".h"; }
 std::string modulePath(const Declaration& table) { return table.folder + "/" + table.name; }
-std::string familyType(const Field& family) { return "Family<" + cppType(family.type) + ">"; }
+std::string familyType(const Field& family) {
+  return "Family<" + cppType(family.type) + ", " + std::to_string(family.name.numbers.size()) + ">";
+}
 
 void declareAlias(CppFile& out, const Declaration& alias) {
   out.line("using ", alias.name, " = ", cppType(alias.target), ";");
@@ -69,7 +71,7 @@ void defineRow(CppFile& out, const Declaration& table) {
       members.push_back("{" + std::to_string(number) + ", " + memberName(field.name.member(number)) + "}");
     }
     out.line("\n", familyType(field), " ", table.name, "::", field.name.familyName(), "() const {");
-    out.line("  return {", join(members, ", "), "};");
+    out.line("  return {{{", join(members, ", "), "}}};");
     out.line("}");
   }
 }

@@ -27,8 +27,8 @@ const T* atNumber(const std::vector<T>& list, std::int64_t number) {
   return number >= 1 && number <= std::ssize(list) ? &list[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
-template <class T>
-const T* atNumber(const config::Family<T>& columns, std::int64_t number) {
+template <class T, std::size_t N>
+const T* atNumber(const config::Family<T, N>& columns, std::int64_t number) {
   return columns.find(number);
 }
 
@@ -39,8 +39,8 @@ const T* atTurn(const std::vector<T>& list, std::int64_t turn) {
 }
 
 /// The element at `place` of the list with that number; null if there is none.
-template <class T>
-const T* inNumberedList(const config::Family<std::vector<T>>& lists, std::int64_t number, std::int64_t place) {
+template <class T, std::size_t N>
+const T* inNumberedList(const config::Family<std::vector<T>, N>& lists, std::int64_t number, std::int64_t place) {
   const std::vector<T>* list = lists.find(number);
   return list ? atNumber(*list, place) : nullptr;
 }
@@ -85,9 +85,9 @@ std::vector<std::int64_t> numbersOf(const std::vector<T>& list) {
   return numbers;
 }
 
-template <class T>
-std::vector<std::int64_t> numbersOf(const config::Family<T>& columns) {
-  return mapped(columns, &config::Family<T>::Member::number);
+template <class T, std::size_t N>
+std::vector<std::int64_t> numbersOf(const config::Family<T, N>& columns) {
+  return mapped(columns, &config::Family<T, N>::Member::number);
 }
 
 /// `make(number, cells...)` for every number that all the families and lists have, so none is read past its end.

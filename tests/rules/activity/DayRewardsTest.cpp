@@ -35,5 +35,33 @@ TEST(DayRewards, ASingleBundleServesEveryDay) {
   EXPECT_FALSE(dayReward(signIn, 0));
 }
 
+TEST(DayRewards, AMissedRechargeSignInIsMadeUpForItsPriceByTheDay) {
+  const auto& smaller = shipped<Act_12025Cfg>(1);
+  EXPECT_EQ(makeUpSignIn(smaller, 1, 2, false), (MakeUp{500, {{24000137, 1}}}));
+  EXPECT_EQ(makeUpSignIn(shipped<Act_12025Cfg>(2), 6, 7, false), (MakeUp{500, {{24000124, 1}}}));
+
+  const struct {
+    const char* why;
+    std::int64_t day;
+    std::int64_t today;
+    bool signedIn;
+  } refused[] = {
+      {"today, which a recharge may still earn", 3, 3, false},
+      {"a day to come", 4, 3, false},
+      {"before the first day", 0, 3, false},
+      {"signed in, or made up before", 2, 3, true},
+  };
+  for (const auto& each : refused) {
+    EXPECT_EQ(makeUpSignIn(smaller, each.day, each.today, each.signedIn), std::nullopt) << each.why;
+  }
+
+  Act_12025Cfg odd = smaller;
+  odd.buqian = 0;
+  EXPECT_EQ(makeUpSignIn(odd, 1, 2, false), std::nullopt) << "free";
+  odd = smaller;
+  odd.reward.clear();
+  EXPECT_EQ(makeUpSignIn(odd, 1, 2, false), std::nullopt) << "nothing to grant";
+}
+
 }  // namespace
 }  // namespace korvath::rules

@@ -155,7 +155,7 @@ TEST(ActivityReferences, MoneyPricesAreThoseOfRechargeTiers) {
     const ChongZhiCfg* tier = rechargeTierOfPrice(shipped<ChongZhiCfg>(), price);
     return tier ? std::optional{tier->award} : std::nullopt;
   };
-  const auto expectGold = [&](const Family<double>& prices, const Family<std::int64_t>& gold) {
+  const auto expectGold = [&](const auto& prices, const auto& gold) {
     for (const auto& [number, price] : prices) EXPECT_EQ(goldOf(price), *gold.find(number)) << price;
   };
   for (const auto& cards : shipped<Act_12101Cfg>()) expectGold(cards.price_N(), cards.gold_N());

@@ -9,7 +9,7 @@
 #include "korvath/rules/Lists.h"
 #include "korvath/rules/OneOf.h"
 
-// What each day of a calendar or a sign-in grants. Days count from 1:
+// What each day of a calendar or a sign-in grants, and what a missed sign-in costs to make up. Days count from 1:
 //
 //   if (const auto reward = dayReward(row, day)) show(*reward);
 //
@@ -78,6 +78,27 @@ inline DayRewards dayRewards(const config::Act_12134Cfg& row, std::int64_t day) 
 template <class Source>
 std::optional<config::Bundle> dayReward(const Source& source, std::int64_t day, std::int64_t track = 1) {
   return copyOf(atNumber(dayRewards(source, day), track));
+}
+
+// Making up a missed sign-in.
+
+/// What making up one sign-in costs, and what it grants.
+struct MakeUp {
+  std::int64_t gold = 0;
+  config::Bundle reward;
+
+  bool operator==(const MakeUp&) const = default;
+};
+
+/// Each day, a recharge of at least `chongzhi` gold earns the row's sign-in (`reached(milestones(table), recharged)`);
+/// a sign-in is missed once its day is over without it. Making up the row's sign-in of `day`, counted from 1 like
+/// `today`, costs `buqian` gold and grants the row's bundle; each row and day is made up apart. None for today or a
+/// day to come, a day before the first, a sign-in that the player has (`signedIn`: earned, or made up before), and a
+/// row that grants nothing or lacks a positive price.
+inline std::optional<MakeUp> makeUpSignIn(const config::Act_12025Cfg& row, std::int64_t day, std::int64_t today,
+                                          bool signedIn) {
+  if (day < 1 || day >= today || signedIn || row.buqian < 1 || row.reward.empty()) return std::nullopt;
+  return MakeUp{row.buqian, row.reward};
 }
 
 }  // namespace korvath::rules

@@ -41,9 +41,9 @@ Ladder ladder(const Thresholds& thresholds, const Rewards& rewards) {
 }
 
 /// One ladder for each number of two families of lists.
-template <class Reward>
-Ladders laddersOfLists(const config::Family<std::vector<std::int64_t>>& thresholds,
-                       const config::Family<std::vector<Reward>>& rewards) {
+template <class Reward, std::size_t N, std::size_t M>
+Ladders laddersOfLists(const config::Family<std::vector<std::int64_t>, N>& thresholds,
+                       const config::Family<std::vector<Reward>, M>& rewards) {
   return zip([](std::int64_t, const auto& steps, const auto& grants) { return ladder(steps, grants); }, thresholds,
              rewards);
 }

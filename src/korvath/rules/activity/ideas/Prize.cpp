@@ -1,7 +1,6 @@
 #include "korvath/rules/activity/ideas/Prize.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "korvath/rules/Lists.h"
 
@@ -32,21 +31,6 @@ PrizePool asPrizes(const config::Pool& entries, FourthNumber fourth) {
                  .weight = entry.weight,
                  .points = fourth == FourthNumber::Points ? entry.extra.value_or(0) : 0};
   });
-}
-
-PrizePools drawnApart(const config::Family<config::Pool>& columns, FourthNumber fourth) {
-  return mapped(columns, [&](const auto& column) { return asPrizes(column.value, fourth); });
-}
-
-PrizePool drawnAsOne(const config::Family<config::Pool>& columns, FourthNumber fourth) {
-  PrizePool pool;
-  for (const auto& [number, entries] : columns) {
-    for (Prize& prize : asPrizes(entries, fourth)) {
-      prize.group = number;
-      pool.push_back(std::move(prize));
-    }
-  }
-  return pool;
 }
 
 }  // namespace korvath::rules

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "korvath/config/Family.h"
@@ -38,9 +40,25 @@ enum class FourthNumber { Ignored, Points };
 PrizePool asPrizes(const config::Pool& entries, FourthNumber fourth = FourthNumber::Ignored);
 
 /// A pool for each of the columns.
-PrizePools drawnApart(const config::Family<config::Pool>& columns, FourthNumber fourth = FourthNumber::Ignored);
+template <std::size_t N>
+PrizePools drawnApart(const config::Family<config::Pool, N>& columns, FourthNumber fourth = FourthNumber::Ignored) {
+  PrizePools pools;
+  pools.reserve(N);
+  for (const auto& column : columns) pools.push_back(asPrizes(column.value, fourth));
+  return pools;
+}
 
 /// One pool of all the columns, whose weights share a scale.
-PrizePool drawnAsOne(const config::Family<config::Pool>& columns, FourthNumber fourth = FourthNumber::Ignored);
+template <std::size_t N>
+PrizePool drawnAsOne(const config::Family<config::Pool, N>& columns, FourthNumber fourth = FourthNumber::Ignored) {
+  PrizePool pool;
+  for (const auto& [number, entries] : columns) {
+    for (Prize& prize : asPrizes(entries, fourth)) {
+      prize.group = number;
+      pool.push_back(std::move(prize));
+    }
+  }
+  return pool;
+}
 
 }  // namespace korvath::rules

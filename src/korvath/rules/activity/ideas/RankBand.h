@@ -23,8 +23,8 @@ struct RankBand {
 using BandList = std::vector<RankBand>;
 
 /// Pairs ranges with rewards by number, and leaves out a band whose range is blank.
-template <class Range, class Reward>
-BandList bandList(const config::Family<Range>& ranges, const config::Family<Reward>& rewards) {
+template <class Range, std::size_t N, class Reward, std::size_t M>
+BandList bandList(const config::Family<Range, N>& ranges, const config::Family<Reward, M>& rewards) {
   BandList all;
   for (const auto& [number, cell] : ranges) {
     const std::optional<config::RankRange> ranks = cell;
