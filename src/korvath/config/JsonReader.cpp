@@ -10,7 +10,7 @@
 
 #include "korvath/config/Utf8.h"
 
-namespace korvath::config {
+namespace korvath::config::detail {
 namespace {
 
 constexpr int kDeepestValue = 32;
@@ -258,4 +258,4 @@ Value JsonReader::readValue(int depth) {
   return Value{std::move(list)};
 }
 
-}  // namespace korvath::config
+}  // namespace korvath::config::detail

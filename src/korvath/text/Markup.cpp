@@ -11,7 +11,7 @@
 namespace korvath::text {
 namespace {
 
-using config::parseInteger;
+using config::detail::parseInteger;
 using Fields = std::vector<std::string_view>;
 
 constexpr std::size_t kColorDigits = 6;

@@ -54,7 +54,7 @@ std::optional<std::string_view> Texts::ui(std::int64_t uiTextId) const {
 }
 
 std::optional<std::string_view> Texts::ui(std::string_view decimalUiTextId) const {
-  const auto id = config::parseInteger(decimalUiTextId);
+  const auto id = config::detail::parseInteger(decimalUiTextId);
   return id ? ui(*id) : std::nullopt;
 }
 
