@@ -7,7 +7,7 @@ namespace korvath::rules {
 
 std::optional<JumpCode> splitJumpCode(std::string_view code) {
   std::vector<std::int64_t> numbers;
-  for (const std::string_view piece : text::split(code, '|')) {
+  for (const std::string_view piece : text::detail::split(code, '|')) {
     const auto number = config::detail::parseInteger(piece);
     if (!number) return std::nullopt;
     numbers.push_back(*number);

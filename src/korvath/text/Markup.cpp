@@ -12,6 +12,9 @@ namespace korvath::text {
 namespace {
 
 using config::detail::parseInteger;
+using detail::leadingTag;
+using detail::split;
+using detail::Tag;
 using Fields = std::vector<std::string_view>;
 
 constexpr std::size_t kColorDigits = 6;

@@ -74,7 +74,7 @@ std::string_view Texts::of(std::string_view source, config::TextId twin) const {
 
 std::vector<std::string_view> Texts::of(std::vector<std::string_view> sources, config::TextId twin) const {
   if (const auto joined = twin ? byId(twin.value) : std::nullopt) {
-    std::vector<std::string_view> texts = split(*joined, '|');
+    std::vector<std::string_view> texts = detail::split(*joined, '|');
     if (texts.size() == sources.size()) return texts;
   }
   return sources;
