@@ -7,8 +7,10 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/korvath)
 set(data_dir ${CMAKE_INSTALL_DATADIR}/korvath)
 
 install(TARGETS korvath EXPORT korvath INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The headers that only the library's own sources include stay behind.
 install(DIRECTORY src/korvath ${KORVATH_GENERATED_DIR}/korvath
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN ProtoStructJit EXCLUDE)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN ProtoStructJit EXCLUDE
+        REGEX "/(config/(Cells|DescribeModule|JsonReader|Utf8)|net/Proto/RecordList|text/(Split|Tag))[.]h$" EXCLUDE)
 install(DIRECTORY res DESTINATION ${data_dir})
 
 install(EXPORT korvath NAMESPACE korvath:: FILE korvathTargets.cmake DESTINATION ${package_dir})

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::uint16_t> allOpcodes() {
   std::vector<std::uint16_t> opcodes;
-  for (const auto run : korvath::net::MessageType::all()) {
+  for (const auto run : korvath::net::detail::MessageType::all()) {
     for (const auto& type : run) opcodes.push_back(type.opcode);
   }
   return opcodes;

@@ -52,6 +52,7 @@ TEST(Diagnostics, Records) {
       {"record A {}\nrecord B { A A }", "2:14: error: 'A' is taken in the generated code"},
       {"record A {}\nrecord B { list<A<Int8>> a }", "2:17: error: 'A' takes no type in angle brackets"},
       {"record class {}", "1:8: error: 'class' is taken in the generated code"},
+      {"record detail {}", "1:8: error: 'detail' is taken in the generated code"},
       {"record String {}", "1:8: error: 'String' is the name of a built-in type"},
   });
 }

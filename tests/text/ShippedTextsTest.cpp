@@ -64,8 +64,8 @@ void expectTranslatedField(const config::AnyTable& table, std::int64_t key, std:
     }
     // Only a twin with the right number of texts is shown in place of the source.
     const auto shown = texts.listField(table, key, name);
-    const auto chinese = split(row->name_102, '|');
-    ASSERT_EQ(shown, split(text, '|'));
+    const auto chinese = detail::split(row->name_102, '|');
+    ASSERT_EQ(shown, detail::split(text, '|'));
     ASSERT_EQ(shown.size(), chinese.size());
     for (std::size_t index = 0; index < shown.size(); ++index) expectTranslation(code, shown[index], chinese[index]);
   }

@@ -23,20 +23,21 @@ void declareTuple(CppFile& out, const Declaration& tuple) {
   out.line("struct ", tuple.name, " {");
   out.members(tuple.fields);
   out.line("\n  bool operator==(const ", tuple.name, "&) const = default;");
+  out.line("  friend void readCell(detail::JsonReader& json, ", tuple.name, "& tuple);");
+  out.line("  friend Value toValue(const ", tuple.name, "& tuple);");
   out.line("};");
-  out.line("void readCell(JsonReader& json, ", tuple.name, "& tuple);");
-  out.line("Value toValue(const ", tuple.name, "& tuple);");
 }
 
 void defineTuple(CppFile& out, const Catalogue& catalogue, const Declaration& tuple) {
   std::vector<std::string> members;
   for (const Field& field : tuple.fields) {
     const std::string member = "tuple." + memberName(field.name.prefix);
-    members.push_back(catalogue.isOmissible(field.type) ? "Omissible{" + member + "}" : member);
+    members.push_back(catalogue.isOmissible(field.type) ? "detail::Omissible{" + member + "}" : member);
   }
   const std::string list = join(members, ", ");
-  out.line("\nvoid readCell(JsonReader& json, ", tuple.name, "& tuple) { readTuple(json, ", list, "); }");
-  out.line("Value toValue(const ", tuple.name, "& tuple) { return tupleValue(", list, "); }");
+  out.line("\nvoid readCell(detail::JsonReader& json, ", tuple.name, "& tuple) { detail::readTuple(json, ", list,
+           "); }");
+  out.line("Value toValue(const ", tuple.name, "& tuple) { return detail::tupleValue(", list, "); }");
 }
 
 void declareRow(CppFile& out, const Declaration& table) {
@@ -53,16 +54,16 @@ void declareRow(CppFile& out, const Declaration& table) {
 
 void defineRow(CppFile& out, const Declaration& table) {
   const std::string columns = "k" + table.name + "Columns";
-  out.line("\nconstexpr Column ", columns, "[] = {");
+  out.line("\nconstexpr detail::Column ", columns, "[] = {");
   for (const Field& field : table.fields) {
     for (const std::string& name : field.name.names()) {
-      out.line("    column<&", table.name, "::", memberName(name), ">(\"", name, "\"),");
+      out.line("    detail::column<&", table.name, "::", memberName(name), ">(\"", name, "\"),");
     }
   }
   out.line("};");
   out.line("constinit const Module ", table.name, "::kModule =");
-  out.line("    describeModule<", table.name, ">(\"", modulePath(table),
-           "\", Layout::", table.single ? "SingleRow" : "KeyedRows", ", ", columns, ");");
+  out.line("    detail::describeModule<", table.name, ">(\"", modulePath(table),
+           "\", detail::Layout::", table.single ? "SingleRow" : "KeyedRows", ", ", columns, ");");
 
   for (const Field& field : table.fields) {
     if (!field.name.isFamily()) continue;

@@ -26,7 +26,7 @@ std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
 std::string encodeStatement(const Field& field) {
   const std::string member = memberName(field.name.prefix);
   if (kWireTypes.contains(field.type.name)) return "bytebuffer.write" + field.type.name + "(" + member + ");";
-  if (field.type.name == "list") return "writeRecords(bytebuffer, " + member + ");";
+  if (field.type.name == "list") return "detail::writeRecords(bytebuffer, " + member + ");";
   return member + ".encode(bytebuffer);";
 }
 
@@ -34,7 +34,7 @@ std::string decodeStatement(const Field& field) {
   const std::string member = memberName(field.name.prefix);
   if (field.type.name == "String") return "bytebuffer.readStringInto(" + member + ");";
   if (kWireTypes.contains(field.type.name)) return member + " = bytebuffer.read" + field.type.name + "();";
-  if (field.type.name == "list") return "readRecords(bytebuffer, " + member + ");";
+  if (field.type.name == "list") return "detail::readRecords(bytebuffer, " + member + ");";
   return member + ".decode(bytebuffer);";
 }
 
@@ -88,8 +88,8 @@ std::set<std::string> listedIn(const SchemaFile& file) {
 
 /// The loops over a record's lists are compiled once, beside the bodies that they can then inline.
 void instantiateLists(CppFile& out, const std::string& record, const std::string& keyword) {
-  out.line(keyword, " void writeRecords(ByteBuffer&, const std::vector<", record, ">&);");
-  out.line(keyword, " void readRecords(ByteBuffer&, std::vector<", record, ">&);");
+  out.line(keyword, " void detail::writeRecords(ByteBuffer&, const std::vector<", record, ">&);");
+  out.line(keyword, " void detail::readRecords(ByteBuffer&, std::vector<", record, ">&);");
 }
 
 /// Opens the source of a schema file and defines its classes.
@@ -127,8 +127,8 @@ CppFile messageHeader(const SchemaFile& file) {
 CppFile messageSource(const SchemaFile& file) {
   CppFile out = classSource(file, "ProtoJit/" + featureName(file.path) + ".cpp",
                             {included(messageHeaderName(file)), included("MessageType.h"), included("RecordList.h")});
-  out.line("\nextern constinit const MessageType ", typeArrayName(file), "[] = {");
-  for (const Declaration& message : file.declarations) out.line("    MessageType::of<", message.name, ">(),");
+  out.line("\nextern constinit const detail::MessageType ", typeArrayName(file), "[] = {");
+  for (const Declaration& message : file.declarations) out.line("    detail::MessageType::of<", message.name, ">(),");
   out.line("};");
   out.closeNamespace();
   return out;
@@ -179,9 +179,10 @@ CppFile dispatchTable(const Catalogue& catalogue) {
   out.openNamespace(kNamespace);
   out.blank();
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
-    out.line("extern const MessageType ", typeArrayName(*file), "[", std::to_string(file->declarations.size()), "];");
+    out.line("extern const detail::MessageType ", typeArrayName(*file), "[", std::to_string(file->declarations.size()),
+             "];");
   }
-  out.line("\nstd::span<const MessageType::Run> MessageType::all() {");
+  out.line("\nstd::span<const detail::MessageType::Run> detail::MessageType::all() {");
   out.line("  static constexpr Run kByOpcode[] = {");
   for (const Run& run : runsByOpcode(catalogue)) {
     out.line("      {&", run.array, "[", std::to_string(run.first), "], ", std::to_string(run.count), "},  // from ",

@@ -11,7 +11,7 @@
 // For each type of cell, `readCell` fills it from JSON and `toValue` gives it as a `Value`. The schema compiler adds
 // the same two for every tuple.
 
-namespace korvath::config {
+namespace korvath::config::detail {
 
 inline void readCell(JsonReader& json, std::int64_t& cell) { cell = json.readInteger(); }
 inline void readCell(JsonReader& json, double& cell) { cell = json.readReal(); }
@@ -156,4 +156,4 @@ std::optional<Value> entryValue(const std::unordered_map<std::int64_t, T>& cell,
   return found == cell.end() ? std::nullopt : std::optional{toValue(found->second)};
 }
 
-}  // namespace korvath::config
+}  // namespace korvath::config::detail

@@ -6,7 +6,7 @@
 
 // How the generated sources build their `Module` constants.
 
-namespace korvath::config {
+namespace korvath::config::detail {
 
 template <class T>
 concept MapCell = requires {
@@ -52,4 +52,4 @@ constexpr Module describeModule(std::string_view path, Layout layout, std::span<
   };
 }
 
-}  // namespace korvath::config
+}  // namespace korvath::config::detail

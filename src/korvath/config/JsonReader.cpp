@@ -11,7 +11,7 @@
 
 #include "korvath/config/Utf8.h"
 
-namespace korvath::config {
+namespace korvath::config::detail {
 namespace {
 
 constexpr int kDeepestValue = 32;
@@ -290,4 +290,4 @@ Value JsonReader::readValue(int depth) {
   return Value{std::move(list)};
 }
 
-}  // namespace korvath::config
+}  // namespace korvath::config::detail

@@ -9,7 +9,7 @@
 
 #include "korvath/config/Row.h"
 
-namespace korvath::config {
+namespace korvath::config::detail {
 
 /// JSON that is ill-formed, or not of the shape asked for. Lines and columns count from 1, columns in bytes.
 class JsonError : public std::runtime_error {
@@ -108,4 +108,4 @@ class JsonReader {
   bool justOpened_ = false;
 };
 
-}  // namespace korvath::config
+}  // namespace korvath::config::detail

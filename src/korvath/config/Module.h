@@ -11,6 +11,8 @@ namespace korvath::config {
 
 class AnyTable;
 
+namespace detail {
+
 /// How to fill and read the cells of one C++ type.
 struct CellType {
   void (*read)(JsonReader& json, void* cell);
@@ -28,11 +30,13 @@ struct Column {
 
 enum class Layout { KeyedRows, SingleRow };
 
+}  // namespace detail
+
 /// What the schema says of one table. Every generated row has its own as `kModule`.
 struct Module {
   std::string_view path;  ///< `res/abroad/config/ShopCfg`
-  Layout layout;
-  std::span<const Column> columns;
+  detail::Layout layout;
+  std::span<const detail::Column> columns;
 
   std::unique_ptr<AnyTable> (*newTable)();
   void* (*newRow)(std::int64_t key);

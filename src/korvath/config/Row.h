@@ -14,7 +14,9 @@
 
 namespace korvath::config {
 
+namespace detail {
 class JsonReader;
+}  // namespace detail
 struct Module;
 
 /// The twin of a display text: the key of its translations in `PZdescCfg`, or 0 for none.

@@ -8,6 +8,11 @@
 namespace korvath::config {
 namespace {
 
+using detail::Column;
+using detail::JsonError;
+using detail::JsonReader;
+using detail::Layout;
+
 bool rowsAreMaps(const Module& module) { return module.columns.front().type->isMap; }
 
 /// The index of a column, or the number of columns. Files mostly follow the schema's order, hence the guess.

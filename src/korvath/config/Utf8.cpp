@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace korvath::config {
+namespace korvath::config::detail {
 namespace {
 
 using Byte = std::uint8_t;
@@ -55,4 +55,4 @@ char* writeUtf8(char32_t code, char* out) {
   return out;
 }
 
-}  // namespace korvath::config
+}  // namespace korvath::config::detail

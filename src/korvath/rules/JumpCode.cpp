@@ -7,8 +7,8 @@ namespace korvath::rules {
 
 std::optional<JumpCode> splitJumpCode(std::string_view code) {
   std::vector<std::int64_t> numbers;
-  for (const std::string_view piece : text::split(code, '|')) {
-    const auto number = config::parseInteger(piece);
+  for (const std::string_view piece : text::detail::split(code, '|')) {
+    const auto number = config::detail::parseInteger(piece);
     if (!number) return std::nullopt;
     numbers.push_back(*number);
   }

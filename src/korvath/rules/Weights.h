@@ -13,7 +13,9 @@
 
 namespace korvath::rules {
 
+namespace detail {
 inline constexpr auto kWeightMember = [](const auto& entry) { return entry.weight; };
+}  // namespace detail
 
 /// A chance as an exact fraction.
 struct Chance {
@@ -23,7 +25,7 @@ struct Chance {
   bool operator==(const Chance&) const = default;
 };
 
-template <class Entry, class WeightOf = decltype(kWeightMember)>
+template <class Entry, class WeightOf = decltype(detail::kWeightMember)>
 std::int64_t totalWeight(const std::vector<Entry>& pool, WeightOf weightOf = {}) {
   std::int64_t total = 0;
   for (const Entry& entry : pool) total = checkedAdd(total, std::max<std::int64_t>(std::invoke(weightOf, entry), 0));
@@ -31,7 +33,7 @@ std::int64_t totalWeight(const std::vector<Entry>& pool, WeightOf weightOf = {})
 }
 
 /// The chance of `entry`, which is one of the pool's; none if nothing can be drawn.
-template <class Entry, class WeightOf = decltype(kWeightMember)>
+template <class Entry, class WeightOf = decltype(detail::kWeightMember)>
 std::optional<Chance> chanceOf(const std::vector<Entry>& pool, const Entry& entry, WeightOf weightOf = {}) {
   const std::int64_t total = totalWeight(pool, weightOf);
   if (total == 0) return std::nullopt;
@@ -47,7 +49,7 @@ std::optional<Chance> chanceOfAny(const std::vector<Entry>& pool, Predicate want
 }
 
 /// The entry that a roll from 0 up to, but without, the total weight draws; none for any other roll.
-template <class Entry, class WeightOf = decltype(kWeightMember)>
+template <class Entry, class WeightOf = decltype(detail::kWeightMember)>
 std::optional<Entry> pick(const std::vector<Entry>& pool, std::int64_t roll, WeightOf weightOf = {}) {
   if (roll < 0) return std::nullopt;
   for (const Entry& entry : pool) {

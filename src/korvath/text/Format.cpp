@@ -28,7 +28,7 @@ std::string format(std::string_view pattern, const std::vector<FormatArgument>& 
   std::size_t used = 0;
   bool insideElement = false;
   while (!pattern.empty()) {
-    if (const auto tag = leadingTag(pattern)) insideElement = !tag->closes;
+    if (const auto tag = detail::leadingTag(pattern)) insideElement = !tag->closes;
 
     // One plain byte, or a `%` and the byte behind it.
     const std::string_view token = pattern.substr(0, pattern.starts_with('%') ? 2 : 1);

@@ -11,6 +11,7 @@ namespace korvath::text {
 namespace {
 
 using config::lexiconconfig;
+using detail::WordSet;
 
 constexpr std::string_view kMask = "**";
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
@@ -123,7 +124,7 @@ std::optional<std::string> Lexicon::delErrorChar(std::optional<std::string_view>
   return cleaned;
 }
 
-const WordSet& Lexicon::currentWords() const {
+const detail::WordSet& Lexicon::currentWords() const {
   const bool chinese = locale_.LANGUAGE == GameDef::FANTI || locale_.LANGUAGE == GameDef::JIANTI;
   return locale_.ABROAD && !chinese ? enNameCfg_ : nameCfg_;
 }

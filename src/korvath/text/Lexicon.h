@@ -47,11 +47,11 @@ class Lexicon {
   std::optional<std::string> delErrorChar(std::optional<std::string_view> text) const;
 
  private:
-  const WordSet& currentWords() const;
+  const detail::WordSet& currentWords() const;
 
   const Locale& locale_;
-  WordSet enNameCfg_;
-  WordSet nameCfg_;
+  detail::WordSet enNameCfg_;
+  detail::WordSet nameCfg_;
   std::vector<std::string_view> errchar_;  ///< the forbidden characters, in the order of their removal
 };
 

@@ -11,7 +11,10 @@
 namespace korvath::text {
 namespace {
 
-using config::parseInteger;
+using config::detail::parseInteger;
+using detail::leadingTag;
+using detail::split;
+using detail::Tag;
 using Fields = std::vector<std::string_view>;
 
 constexpr std::size_t kColorDigits = 6;

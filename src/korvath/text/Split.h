@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvath::text {
+namespace korvath::text::detail {
 
 /// The pieces of `text` between its separators, empty ones included: always one more than there are separators.
 inline std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -17,4 +17,4 @@ inline std::vector<std::string_view> split(std::string_view text, char separator
   return pieces;
 }
 
-}  // namespace korvath::text
+}  // namespace korvath::text::detail

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace korvath::text {
+namespace korvath::text::detail {
 
 /// What opens or closes an element of the markup: `<s>`, `</s>`, and likewise with `f`, `z` and `t`.
 struct Tag {
@@ -26,4 +26,4 @@ inline std::optional<Tag> leadingTag(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace korvath::text
+}  // namespace korvath::text::detail

@@ -54,7 +54,7 @@ std::optional<std::string_view> Texts::ui(std::int64_t uiTextId) const {
 }
 
 std::optional<std::string_view> Texts::ui(std::string_view decimalUiTextId) const {
-  const auto id = config::parseInteger(decimalUiTextId);
+  const auto id = config::detail::parseInteger(decimalUiTextId);
   return id ? ui(*id) : std::nullopt;
 }
 
@@ -74,7 +74,7 @@ std::string_view Texts::of(std::string_view source, config::TextId twin) const {
 
 std::vector<std::string_view> Texts::of(std::vector<std::string_view> sources, config::TextId twin) const {
   if (const auto joined = twin ? byId(twin.value) : std::nullopt) {
-    std::vector<std::string_view> texts = split(*joined, '|');
+    std::vector<std::string_view> texts = detail::split(*joined, '|');
     if (texts.size() == sources.size()) return texts;
   }
   return sources;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace korvath::text {
+namespace korvath::text::detail {
 namespace {
 
 std::size_t valueOf(char byte) { return static_cast<unsigned char>(byte); }
@@ -54,4 +54,4 @@ std::optional<WordSet::Match> WordSet::find(std::string_view text, std::size_t f
   return std::nullopt;
 }
 
-}  // namespace korvath::text
+}  // namespace korvath::text::detail

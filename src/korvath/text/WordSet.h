@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvath::text {
+namespace korvath::text::detail {
 
 /// A set of byte strings that can be searched for in a text: a trie with one level a byte. It keeps no reference to
 /// the words that it was built from.
@@ -42,4 +42,4 @@ class WordSet {
   Node root_;
 };
 
-}  // namespace korvath::text
+}  // namespace korvath::text::detail

@@ -4,7 +4,7 @@
 
 namespace korvath::net {
 
-Message::Message(const MessageType& type) : object_(::operator new(type.size), Deleter{&type}) {
+Message::Message(const detail::MessageType& type) : object_(::operator new(type.size), Deleter{&type}) {
   if (type.construct) {
     type.construct(object_.get());
   } else {

@@ -20,7 +20,7 @@ concept MessageClass = requires {
 class Message {
  public:
   /// A message of that type with every field at its default.
-  explicit Message(const MessageType& type);
+  explicit Message(const detail::MessageType& type);
 
   template <MessageClass T>
   Message(T message) : Message(kType<T>) {
@@ -46,14 +46,14 @@ class Message {
 
  private:
   struct Deleter {
-    const MessageType* type;
+    const detail::MessageType* type;
     void operator()(void* object) const;
   };
 
   template <class T>
-  static constexpr MessageType kType = MessageType::of<T>();
+  static constexpr detail::MessageType kType = detail::MessageType::of<T>();
 
-  const MessageType& type() const { return *object_.get_deleter().type; }
+  const detail::MessageType& type() const { return *object_.get_deleter().type; }
 
   std::unique_ptr<void, Deleter> object_;
 };

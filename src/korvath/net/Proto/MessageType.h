@@ -7,7 +7,7 @@
 
 #include "korvath/core/ByteBuffer.h"
 
-namespace korvath::net {
+namespace korvath::net::detail {
 
 /// What `Message` knows of one message class. A class with virtual functions for each message would cost megabytes;
 /// here the many messages that hold only numbers, or nothing, even do without some of the functions.
@@ -38,4 +38,4 @@ struct MessageType {
   static std::span<const Run> all();
 };
 
-}  // namespace korvath::net
+}  // namespace korvath::net::detail

@@ -5,6 +5,8 @@
 
 namespace korvath::net {
 
+using detail::MessageType;
+
 Message ProtoFactory::Entry::operator()(ByteBuffer& bytebuffer) const {
   if (!type_) throw std::bad_function_call{};
   Message message{*type_};

@@ -15,7 +15,7 @@ class ProtoFactory {
   class Entry {
    public:
     Entry(std::nullptr_t = nullptr) {}
-    explicit Entry(const MessageType* type) : type_(type) {}
+    explicit Entry(const detail::MessageType* type) : type_(type) {}
 
     explicit operator bool() const { return type_ != nullptr; }
     bool operator==(const Entry&) const = default;
@@ -25,7 +25,7 @@ class ProtoFactory {
     Message operator()(ByteBuffer& bytebuffer) const;
 
    private:
-    const MessageType* type_ = nullptr;
+    const detail::MessageType* type_ = nullptr;
   };
 
   /// Null for a number that is no message's opcode.

@@ -11,7 +11,7 @@
 
 // A list of records on the wire: a UInt16 count, then each record. Used by the generated codecs.
 
-namespace korvath::net {
+namespace korvath::net::detail {
 
 [[noreturn]] void throwTooManyRecords(std::size_t count);
 
@@ -42,4 +42,4 @@ void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   }
 }
 
-}  // namespace korvath::net
+}  // namespace korvath::net::detail

@@ -11,7 +11,7 @@ using config::duihuanmaCfg;
 const duihuanmaCfg* findRedeemCode(const config::Table<duihuanmaCfg>& codes, std::string_view typed) {
   constexpr std::size_t kDigits = 8;
   if (typed.size() != kDigits || typed.starts_with('-')) return nullptr;
-  const auto code = config::parseInteger(typed);
+  const auto code = config::detail::parseInteger(typed);
   return code ? codes.find(*code) : nullptr;
 }
 
