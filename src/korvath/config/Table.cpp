@@ -12,6 +12,7 @@ using detail::Column;
 using detail::JsonError;
 using detail::JsonReader;
 using detail::Layout;
+using detail::quoted;
 
 bool rowsAreMaps(const Module& module) { return module.columns.front().type->isMap; }
 
