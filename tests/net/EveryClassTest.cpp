@@ -1,14 +1,72 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <cstdint>
+#include <string_view>
 
 #include "korvath/net/Proto/ProtoFactory.h"
+#include "net/EveryClass.h"
 #include "net/Filler.h"
 
 // Walks the generated list of all classes, so a new message or record is covered without a line here.
+//
+// In one source this takes minutes to compile, so tests/CMakeLists.txt compiles it once for each of KORVATH_PARTS
+// parts, and each compile checks the classes of part KORVATH_PART.
+
+#define KORVATH_JOIN(a, b) KORVATH_JOIN_(a, b)
+#define KORVATH_JOIN_(a, b) a##b
+#define KORVATH_PART_SUITE KORVATH_JOIN(EveryClassPart, KORVATH_PART)
 
 namespace korvath::net {
 namespace {
+
+/// Whether this part checks `T`: a message by its opcode, and a record by a hash of its name, which share the classes
+/// out evenly.
+template <class T>
+constexpr bool inThisPart() {
+  if constexpr (MessageClass<T>) {
+    return T::opcode() % KORVATH_PARTS == KORVATH_PART;
+  } else {
+    std::uint32_t hash = 2166136261U;
+    for (const char c : std::string_view{__PRETTY_FUNCTION__}) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619U;
+    return hash % KORVATH_PARTS == KORVATH_PART;
+  }
+}
+
+/// Counts the fields of one class into a census, by kind.
+struct Counter {
+  Census& census;
+
+  template <class T>
+  void operator()(T&) {
+    ++(std::is_integral_v<T> ? census.numbers : census.embedded);
+  }
+  void operator()(std::string&) { ++census.strings; }
+  template <class T>
+  void operator()(std::vector<T>&) {
+    ++(std::is_aggregate_v<T> ? census.recordLists : census.plainLists);
+  }
+};
+
+/// Visits the fields of one class for both the checks and the census. Finding a class's `forEachField` among
+/// thousands costs as much as the rest of its checks, so both share one lookup.
+struct FieldVisitor {
+  Filler* filler = nullptr;
+  Counter* counter = nullptr;
+
+  template <class T>
+  void operator()(T& field) {
+    if (filler) {
+      (*filler)(field);
+    } else {
+      (*counter)(field);
+    }
+  }
+};
+
+template <class T>
+void visitFields(T& object, FieldVisitor visitor) {
+  forEachField(object, visitor);
+}
 
 /// One class under test. What depends on the class is kept to a few lines, as it is compiled two thousand times.
 struct Sample {
@@ -19,7 +77,7 @@ struct Sample {
   template <class T>
   T fill() {
     T object;
-    filler(object);
+    visitFields(object, {.filler = &filler});
     object.encode(encoded);
     return object;
   }
@@ -49,61 +107,50 @@ bool decodesTo(ByteBuffer& in, const void* original) {
   }
 }
 
-constexpr auto kCheck = []<class T>(std::type_identity<T>, const char* name) {
-  Sample sample{name};
-  const T original = sample.fill<T>();
-  sample.check(&decodesTo<T>, &original);
+/// Checks each class of this part.
+struct Check {
+  template <class T>
+  requires(inThisPart<T>()) void operator()(std::type_identity<T>, const char* name) const {
+    Sample sample{name};
+    const T original = sample.fill<T>();
+    sample.check(&decodesTo<T>, &original);
+  }
+  void operator()(...) const {}  // the classes of the other parts, for which nothing is instantiated
 };
 
-TEST(EveryClass, RecordsSurviveTheWireAndNoCutOfThemPasses) { forEachRecord(kCheck); }
-TEST(EveryClass, MessagesSurviveTheWireAndNoCutOfThemPasses) { forEachMessage(kCheck); }
+TEST(KORVATH_PART_SUITE, RecordsSurviveTheWireAndNoCutOfThemPasses) { forEachRecord(Check{}); }
+TEST(KORVATH_PART_SUITE, MessagesSurviveTheWireAndNoCutOfThemPasses) { forEachMessage(Check{}); }
 
-struct Census {
-  int classes = 0, withoutFields = 0, numbers = 0, strings = 0, plainLists = 0, embedded = 0, recordLists = 0;
+/// Counts the classes of this part, and their fields.
+struct Count {
+  Census& census;
 
   template <class T>
-  void operator()(T&) {
-    ++(std::is_integral_v<T> ? numbers : embedded);
-  }
-  void operator()(std::string&) { ++strings; }
-  template <class T>
-  void operator()(std::vector<T>&) {
-    ++(std::is_aggregate_v<T> ? recordLists : plainLists);
-  }
-
-  int fields() const { return numbers + strings + plainLists + embedded + recordLists; }
-};
-
-// Both ends of a connection must hold the same catalogue: these numbers change only together with the servers.
-TEST(EveryClass, TheCatalogueIsTheOneThatTheServersSpeak) {
-  Census census;
-  const auto count = [&]<class T>(std::type_identity<T>, const char*) {
+  requires(inThisPart<T>()) void operator()(std::type_identity<T>, const char*) const {
     const int before = census.fields();
     T object;
-    forEachField(object, census);
+    Counter counter{census};
+    visitFields(object, {.counter = &counter});
     ++census.classes;
     census.withoutFields += census.fields() == before ? 1 : 0;
-  };
-  forEachRecord(count);
-  EXPECT_EQ(census.classes, 237);
-  EXPECT_EQ(census.fields(), 2464);
-
-  forEachMessage(count);
-  EXPECT_EQ(census.classes, 237 + 1793);
-  EXPECT_EQ(census.withoutFields, 371);
-  EXPECT_EQ((std::vector{census.numbers, census.strings, census.plainLists, census.embedded, census.recordLists}),
-            (std::vector{4540, 669, 163, 243, 620}));
-
-  std::set<int> groups;
-  int entries = 0;
-  for (int opcode = 0; opcode <= 65535; ++opcode) {
-    if (!ProtoFactory::find(opcode)) continue;
-    groups.insert(opcode / 100);
-    ++entries;
   }
-  EXPECT_EQ(entries, 1793);
-  EXPECT_EQ(groups.size(), 56U);
+  void operator()(...) const {}
+};
+
+Census recordCensus() {
+  Census census;
+  forEachRecord(Count{census});
+  return census;
 }
+
+Census messageCensus() {
+  Census census;
+  forEachMessage(Count{census});
+  return census;
+}
+
+// What CatalogueTest.cpp adds up.
+[[maybe_unused]] const bool kAdded = (partCensuses().push_back({&recordCensus, &messageCensus}), true);
 
 }  // namespace
 }  // namespace korvath::net

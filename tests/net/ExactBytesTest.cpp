@@ -83,11 +83,12 @@ TEST(ExactBytes, ListsOfRecords) {
 }
 
 TEST(ExactBytes, FourLevelsOfRecords) {
+  const ChatGroupInfo corps{.groupId = 6, .groupName = "B", .groupPosition = 7};
   const ChatPlayerInfo sender{.playerId = 3,
                               .level = 4,
                               .vipLevel = 5,
                               .name = "A",
-                              .groupInfo = {.groupId = 6, .groupName = "B", .groupPosition = 7},
+                              .groupInfo = corps,
                               .junxian = 8,
                               .headerId = 9,
                               .guajianId = 10,
