@@ -22,6 +22,15 @@ void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
   for (const Record& record : records) record.encode(bytebuffer);
 }
 
+/// Decodes a record of numbers in registers, so that its fields are stored once and not zeroed first. Its decoder
+/// is inlined even where the compiler would not choose to.
+template <class Record>
+[[gnu::always_inline, gnu::flatten]] inline Record decoded(ByteBuffer& bytebuffer) {
+  Record record;
+  record.decode(bytebuffer);
+  return record;
+}
+
 template <class Record>
 void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   // The count is the peer's word. Beyond these bounds the list grows only as records really arrive.
@@ -33,9 +42,7 @@ void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   records.reserve(std::min({count, kMostReserved, bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record)}));
   for (; count != 0; --count) {
     if constexpr (std::is_trivially_copyable_v<Record>) {
-      Record record;  // stays in registers, so its fields are stored once and not zeroed first
-      record.decode(bytebuffer);
-      records.push_back(record);
+      records.push_back(decoded<Record>(bytebuffer));
     } else {
       records.emplace_back().decode(bytebuffer);
     }
