@@ -98,6 +98,19 @@ void ByteBuffer::throwCut(std::uint64_t needed) const {
                   std::to_string(needed) + " bytes needed, " + std::to_string(remaining()) + " left"};
 }
 
+template <std::size_t kNeeded>
+void ByteBuffer::throwCutPast() {
+  // As integers, since the cursor may now point beyond the bytes, or the buffer be empty and its bytes null.
+  const auto base = reinterpret_cast<std::uintptr_t>(storage_.data());
+  read_ = storage_.data() + (reinterpret_cast<std::uintptr_t>(read_) - kNeeded - base);
+  throwCut(kNeeded);
+}
+
+template void ByteBuffer::throwCutPast<1>();
+template void ByteBuffer::throwCutPast<2>();
+template void ByteBuffer::throwCutPast<4>();
+template void ByteBuffer::throwCutPast<8>();
+
 void ByteBuffer::writeBytes(std::size_t count, const void* bytes, std::size_t size) {
   const Length length = checkedLength(count);
   if (room() < sizeof length + size) {
