@@ -51,6 +51,23 @@ TEST(ByteBuffer, StringsAndListsCarryTheirLength) {
   EXPECT_EQ(buffer.remaining(), 0U);
 }
 
+// A list is read where it lies, at any alignment, and every length up to a few elements ends where it should.
+TEST(ByteBuffer, NumberListsSurviveAtEveryOffset) {
+  for (std::size_t offset = 0; offset < 8; ++offset) {
+    std::vector<std::int64_t> values;
+    for (std::int64_t element = 1; values.size() < 12; element *= -37) {
+      ByteBuffer buffer;
+      for (std::size_t pad = 0; pad < offset; ++pad) buffer.writeUInt8(0xee);
+      buffer.writeInt64List(values);
+      buffer.writeUInt8(0x5a);
+      for (std::size_t pad = 0; pad < offset; ++pad) buffer.readUInt8();
+      EXPECT_EQ(buffer.readInt64List(), values) << offset;
+      EXPECT_EQ(buffer.readUInt8(), 0x5a) << offset;
+      values.push_back(element);
+    }
+  }
+}
+
 // The lengths cross each width of the short copy, and the points where the buffer grows.
 TEST(ByteBuffer, AStringOfAnyLengthSurvivesEvenIfItLiesInTheBuffer) {
   for (std::string text; text.size() < 300; text += static_cast<char>(text.size() + 1)) {

@@ -1,6 +1,7 @@
 #include "korvath/core/ByteBuffer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -32,6 +33,37 @@ Length checkedLength(std::size_t length) {
     to[size / 2] = from[size / 2];
   }
 }
+
+/// Walks numbers where they lie in the bytes, which need not be aligned for them. A list is built from it in one
+/// pass, neither zeroed first nor copied by a call.
+template <class Number>
+class Unaligned {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = Number;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const Number*;
+  using reference = Number;
+
+  explicit Unaligned(const std::uint8_t* at) : at_(at) {}
+  Number operator*() const {
+    Number value;
+    std::memcpy(&value, at_, sizeof value);
+    return value;
+  }
+  Unaligned& operator++() {
+    at_ += sizeof(Number);
+    return *this;
+  }
+  Unaligned operator++(int) { return Unaligned{std::exchange(at_, at_ + sizeof(Number))}; }
+  difference_type operator-(const Unaligned& other) const {
+    return (at_ - other.at_) / static_cast<difference_type>(sizeof(Number));
+  }
+  bool operator==(const Unaligned& other) const = default;
+
+ private:
+  const std::uint8_t* at_;
+};
 
 }  // namespace
 
@@ -66,6 +98,19 @@ void ByteBuffer::throwCut(std::uint64_t needed) const {
                   std::to_string(needed) + " bytes needed, " + std::to_string(remaining()) + " left"};
 }
 
+template <std::size_t kNeeded>
+void ByteBuffer::throwCutPast() {
+  // As integers, since the cursor may now point beyond the bytes, or the buffer be empty and its bytes null.
+  const auto base = reinterpret_cast<std::uintptr_t>(storage_.data());
+  read_ = storage_.data() + (reinterpret_cast<std::uintptr_t>(read_) - kNeeded - base);
+  throwCut(kNeeded);
+}
+
+template void ByteBuffer::throwCutPast<1>();
+template void ByteBuffer::throwCutPast<2>();
+template void ByteBuffer::throwCutPast<4>();
+template void ByteBuffer::throwCutPast<8>();
+
 void ByteBuffer::writeBytes(std::size_t count, const void* bytes, std::size_t size) {
   const Length length = checkedLength(count);
   if (room() < sizeof length + size) {
@@ -96,11 +141,8 @@ template <class Number>
 std::vector<Number> ByteBuffer::readNumbers() {
   const std::uint64_t count = readNumber<Length>();
   require(count * sizeof(Number));
-  std::vector<Number> values(static_cast<std::size_t>(count));
-  const std::size_t size = values.size() * sizeof(Number);
-  if (size != 0) std::memcpy(values.data(), read_, size);
-  read_ += size;
-  return values;
+  const std::uint8_t* const first = std::exchange(read_, read_ + count * sizeof(Number));
+  return std::vector<Number>(Unaligned<Number>{first}, Unaligned<Number>{read_});
 }
 
 void ByteBuffer::writeString(std::string_view value) { writeArray(value.data(), value.size()); }

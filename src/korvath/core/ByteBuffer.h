@@ -101,15 +101,27 @@ class ByteBuffer {
     end_ = at + sizeof value;
   }
 
+  /// A number where it lies in the bytes. A read through it, unlike one by `memcpy`, cannot be a read of the cursor.
+  template <class Number>
+  struct [[gnu::packed]] Packed {
+    Number value;
+  };
+
+  /// Stores the cursor only where it is read: at the end of a run of fields, or before a call. The store that a field
+  /// leaves is overwritten on both of the next field's paths before anything reads it, so the compiler drops it.
   template <class Number>
   [[gnu::always_inline]] Number readNumber() {
-    Number value;
-    if (!fits<Number>(read_, end_)) [[unlikely]] {
-      throwCut(sizeof value);
+    const std::uint8_t* const at = read_;
+    if (!fits<Number>(at, end_)) [[unlikely]] {
+      // The position past the number, as a pointer that the optimiser cannot see to equal the other path's: so the
+      // two stores stay apart, each after its branch, and are not merged into one before it.
+      const std::uint8_t* past = nullptr;
+      __asm__("" : "=r"(past) : "0"(reinterpret_cast<std::uintptr_t>(at) + sizeof(Number)));
+      read_ = past;
+      throwCutPast<sizeof(Number)>();
     }
-    std::memcpy(&value, read_, sizeof value);
-    read_ += sizeof value;
-    return value;
+    read_ = at + sizeof(Number);
+    return reinterpret_cast<const Packed<Number>*>(at)->value;
   }
 
   /// Compares addresses as integers, which a few bytes cannot wrap, and so shares its sum with the cursor's step.
@@ -134,6 +146,9 @@ class ByteBuffer {
   /// Puts `end_` back at `end`, makes room for `size` more bytes, and gives their place.
   [[gnu::cold]] std::uint8_t* grow(std::uint8_t* end, std::size_t size);
   [[noreturn]] void throwCut(std::uint64_t needed) const;
+  /// Moves the cursor back from past the number that did not fit, and throws as `throwCut` does.
+  template <std::size_t kNeeded>
+  [[noreturn, gnu::cold]] void throwCutPast();
   void swap(ByteBuffer& other) noexcept;
 
   // storage_.data() <= read_ <= end_ <= limit_, the end of storage_.
