@@ -7,7 +7,7 @@ set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/korvath)
 set(data_dir ${CMAKE_INSTALL_DATADIR}/korvath)
 
 install(TARGETS korvath EXPORT korvath INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# The headers that only the library's own sources include stay behind.
+# The headers that only the library's own sources include stay behind: a new header of that kind joins the list.
 install(DIRECTORY src/korvath ${KORVATH_GENERATED_DIR}/korvath
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN ProtoStructJit EXCLUDE
         REGEX "/(config/(Cells|DescribeModule|JsonReader|Utf8)|net/Proto/RecordList|text/(Split|Tag))[.]h$" EXCLUDE)

@@ -20,7 +20,7 @@ namespace korvath::net {
 namespace {
 
 /// Whether this part checks `T`: a message by its opcode, and a record by a hash of its name, which share the classes
-/// out evenly.
+/// out evenly. The name is read from this function's own, which spells `T` out.
 template <class T>
 constexpr bool inThisPart() {
   if constexpr (MessageClass<T>) {
