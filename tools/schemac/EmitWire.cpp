@@ -23,6 +23,27 @@ std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
   return files;
 }
 
+const std::map<std::string, std::size_t> kNumberWidths = {
+    {"Int8", 1}, {"UInt8", 1}, {"Int16", 2}, {"UInt16", 2}, {"Int32", 4}, {"UInt32", 4}, {"Int64", 8}, {"UInt64", 8},
+};
+
+/// The bytes that a record always takes on the wire, or 0 if it holds a string or a list, or nothing at all.
+std::size_t fixedWireSize(const Catalogue& catalogue, const Declaration& record) {
+  std::size_t size = 0;
+  for (const Field& field : record.fields) {
+    if (const auto width = kNumberWidths.find(field.type.name); width != kNumberWidths.end()) {
+      size += width->second;
+      continue;
+    }
+    const Declaration* const nested = catalogue.find(field.type.name);
+    const std::size_t nestedSize =
+        nested != nullptr && nested->kind == Kind::Record ? fixedWireSize(catalogue, *nested) : 0;
+    if (nestedSize == 0) return 0;
+    size += nestedSize;
+  }
+  return size;
+}
+
 std::string encodeStatement(const Field& field) {
   const std::string member = memberName(field.name.prefix);
   if (kWireTypes.contains(field.type.name)) return "bytebuffer.write" + field.type.name + "(" + member + ");";
@@ -104,12 +125,17 @@ CppFile classSource(const SchemaFile& file, const std::string& path, const std::
   return out;
 }
 
-CppFile recordSource(const SchemaFile& file, const std::set<std::string>& listed) {
+CppFile recordSource(const Catalogue& catalogue, const SchemaFile& file, const std::set<std::string>& listed) {
   CppFile out = classSource(file, "ProtoStructJit/" + featureName(file.path) + ".cpp",
                             {included("ProtoStructJit.h"), included("RecordList.h")});
   out.blank();
   for (const Declaration& record : file.declarations) {
-    if (listed.contains(record.name)) instantiateLists(out, record.name, "template");
+    if (!listed.contains(record.name)) continue;
+    if (const std::size_t size = fixedWireSize(catalogue, record); size != 0) {
+      out.line("template <>\ninline constexpr std::size_t detail::kWireSize<", record.name,
+               "> = ", std::to_string(size), ";");
+    }
+    instantiateLists(out, record.name, "template");
   }
   out.closeNamespace();
   return out;
@@ -223,7 +249,7 @@ std::vector<CppFile> emitWire(const Catalogue& catalogue) {
                            wireWalk(catalogue)};
   std::set<std::string> listed;
   for (const SchemaFile& file : catalogue.files()) listed.merge(listedIn(file));
-  for (const SchemaFile* file : filesOf(catalogue, Kind::Record)) out.push_back(recordSource(*file, listed));
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Record)) out.push_back(recordSource(catalogue, *file, listed));
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
     out.push_back(messageHeader(*file));
     out.push_back(messageSource(*file));

@@ -12,6 +12,10 @@
 
 namespace korvath {
 
+namespace net::detail {
+struct Unbounded;
+}  // namespace net::detail
+
 /// Bytes that end too early, or a value too long for the wire. Its text gives offsets and sizes, never contents.
 class WireError : public std::runtime_error {
  public:
@@ -88,6 +92,9 @@ class ByteBuffer {
   void readStringInto(std::string& value);
 
  private:
+  /// Reads and writes lists of records of numbers with cursors that have no end.
+  friend struct net::detail::Unbounded;
+
   /// Both paths overwrite `end_` without reading it again, so a run of fields keeps it in a register and stores it
   /// once.
   template <class Number>

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "korvath/core/ByteBuffer.h"
@@ -15,23 +19,41 @@ namespace korvath::net::detail {
 
 [[noreturn]] void throwTooManyRecords(std::size_t count);
 
+/// The bytes that a record of numbers always takes on the wire, or 0 for a record whose size varies. The record's
+/// source sets it, beside the one place where the loops over its lists are compiled.
+template <class Record>
+inline constexpr std::size_t kWireSize = 0;
+
+/// Cursors with no end, that read from or write to bytes which the caller has made sure are there. The bound checks
+/// of their numbers compare with the top of the address space, so once inlined they fold away. They own no bytes.
+struct Unbounded {
+  [[gnu::always_inline]] static ByteBuffer reader(const std::uint8_t* at) {
+    ByteBuffer cursor;
+    cursor.read_ = at;
+    cursor.end_ = reinterpret_cast<std::uint8_t*>(~std::uintptr_t{0});
+    return cursor;
+  }
+  [[gnu::always_inline]] static ByteBuffer writer(std::uint8_t* to) {
+    ByteBuffer cursor;
+    cursor.end_ = to;
+    cursor.limit_ = reinterpret_cast<std::uint8_t*>(~std::uintptr_t{0});
+    return cursor;
+  }
+  static const std::uint8_t* readPosition(const ByteBuffer& cursor) { return cursor.read_; }
+  static std::uint8_t* writePosition(const ByteBuffer& cursor) { return cursor.end_; }
+
+  /// Moves `bytebuffer`'s cursor past `size` bytes, which must be there, and gives where they start.
+  static const std::uint8_t* skip(ByteBuffer& bytebuffer, std::size_t size) {
+    return std::exchange(bytebuffer.read_, bytebuffer.read_ + size);
+  }
+  /// Appends `size` bytes as they stand.
+  static void append(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size);
+};
+
 /// Encodes a record of numbers with its encoder inlined, even where the compiler would not choose to.
 template <class Record>
 [[gnu::always_inline, gnu::flatten]] inline void encodeInline(ByteBuffer& bytebuffer, const Record& record) {
   record.encode(bytebuffer);
-}
-
-template <class Record>
-void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
-  if (records.size() > std::numeric_limits<std::uint16_t>::max()) throwTooManyRecords(records.size());
-  bytebuffer.writeUInt16(static_cast<std::uint16_t>(records.size()));
-  for (const Record& record : records) {
-    if constexpr (std::is_trivially_copyable_v<Record>) {
-      encodeInline(bytebuffer, record);
-    } else {
-      record.encode(bytebuffer);
-    }
-  }
 }
 
 /// Decodes a record of numbers in registers, so that its fields are stored once and not zeroed first. Its decoder
@@ -44,20 +66,84 @@ template <class Record>
 }
 
 template <class Record>
+void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
+  if (records.size() > std::numeric_limits<std::uint16_t>::max()) throwTooManyRecords(records.size());
+  bytebuffer.writeUInt16(static_cast<std::uint16_t>(records.size()));
+  if constexpr (kWireSize<Record> != 0) {
+    static_assert(std::is_trivially_copyable_v<Record>, "a record of numbers takes at most its own size on the wire");
+    // Each is written by a cursor with no end into bytes on the stack, which the compiler can see are apart from the
+    // cursor, so that no write checks for room; they are then appended in one copy.
+    constexpr std::size_t kBatch = std::max<std::size_t>(1, 1024 / sizeof(Record));
+    for (auto record = records.begin(); record != records.end();) {
+      const auto last = record + std::min<std::ptrdiff_t>(kBatch, records.end() - record);
+      std::uint8_t staged[kBatch * sizeof(Record)];
+      std::size_t size = 0;
+      for (; record != last; ++record) {
+        ByteBuffer cursor = Unbounded::writer(staged + size);
+        encodeInline(cursor, *record);
+        size = static_cast<std::size_t>(Unbounded::writePosition(cursor) - staged);
+      }
+      Unbounded::append(bytebuffer, staged, size);
+    }
+  } else {
+    for (const Record& record : records) record.encode(bytebuffer);
+  }
+}
+
+/// Walks a list of records of numbers that is there whole, each read where it lies by a cursor with no end: none of
+/// its reads is checked. A list is built from it in one pass, not zeroed first.
+template <class Record>
+class WholeRecords {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = Record;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const Record*;
+  using reference = Record;
+
+  explicit WholeRecords(const std::uint8_t* at) : at_(at) {}
+  Record operator*() const {
+    ByteBuffer cursor = Unbounded::reader(at_);
+    const Record record = decoded<Record>(cursor);
+    assert(Unbounded::readPosition(cursor) == at_ + kWireSize<Record>);
+    return record;
+  }
+  WholeRecords& operator++() {
+    at_ += kWireSize<Record>;
+    return *this;
+  }
+  difference_type operator-(const WholeRecords& other) const {
+    return (at_ - other.at_) / static_cast<difference_type>(kWireSize<Record>);
+  }
+  bool operator==(const WholeRecords& other) const = default;
+
+ private:
+  const std::uint8_t* at_;
+};
+
+template <class Record>
 void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
-  // The count is the peer's word. Beyond these bounds the list grows only as records really arrive.
+  // The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
   constexpr std::size_t kMostReserved = 256;
   constexpr std::size_t kMemoryPerWireByte = 12;  // an empty list: 2 bytes on the wire, 24 in memory
 
   std::size_t count = bytebuffer.readUInt16();
-  records.clear();
-  records.reserve(std::min({count, kMostReserved, bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record)}));
-  for (; count != 0; --count) {
-    if constexpr (std::is_trivially_copyable_v<Record>) {
-      records.push_back(decoded<Record>(bytebuffer));
-    } else {
-      records.emplace_back().decode(bytebuffer);
+  if constexpr (kWireSize<Record> != 0) {
+    static_assert(sizeof(Record) <= kWireSize<Record> * kMemoryPerWireByte);
+    // The records that are there whole are read without a check. If any is missing, the next one's decoder refuses
+    // it at the field that is cut.
+    const std::size_t whole = std::min(count, bytebuffer.remaining() / kWireSize<Record>);
+    const std::uint8_t* const first = Unbounded::skip(bytebuffer, whole * kWireSize<Record>);
+    records = std::vector<Record>(WholeRecords<Record>{first}, WholeRecords<Record>{first + whole * kWireSize<Record>});
+    if (whole != count) [[unlikely]] {
+      Record{}.decode(bytebuffer);
+      assert(!"a record that is not there whole was read");
     }
+  } else {
+    // Beyond these bounds the list grows only as records arrive.
+    records.clear();
+    records.reserve(std::min({count, kMostReserved, bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record)}));
+    for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
   }
 }
 
