@@ -46,6 +46,8 @@ struct Unbounded {
   static const std::uint8_t* skip(ByteBuffer& bytebuffer, std::size_t size) {
     return std::exchange(bytebuffer.read_, bytebuffer.read_ + size);
   }
+  /// Throws as a read of `size` bytes that are not there does.
+  [[noreturn]] static void refuseCut(const ByteBuffer& bytebuffer, std::size_t size) { bytebuffer.throwCut(size); }
   /// Appends `size` bytes as they stand.
   static void append(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size);
 };
@@ -137,7 +139,7 @@ void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
     records = std::vector<Record>(WholeRecords<Record>{first}, WholeRecords<Record>{first + whole * kWireSize<Record>});
     if (whole != count) [[unlikely]] {
       Record{}.decode(bytebuffer);
-      assert(!"a record that is not there whole was read");
+      Unbounded::refuseCut(bytebuffer, kWireSize<Record>);  // not reached while the size is right
     }
   } else {
     // Beyond these bounds the list grows only as records arrive.
