@@ -67,6 +67,14 @@ template <class Record>
   return record;
 }
 
+/// clang moves neighbouring fields of a record together, in fewer and wider reads and writes, when it reads the record
+/// whole before it writes any of it; g++ then goes through memory, and does better with the record where it lies.
+#ifdef __clang__
+inline constexpr bool kEncodeFromCopy = true;
+#else
+inline constexpr bool kEncodeFromCopy = false;
+#endif
+
 template <class Record>
 void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
   if (records.size() > std::numeric_limits<std::uint16_t>::max()) throwTooManyRecords(records.size());
@@ -82,7 +90,12 @@ void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
       std::size_t size = 0;
       for (; record != last; ++record) {
         ByteBuffer cursor = Unbounded::writer(staged + size);
-        encodeInline(cursor, *record);
+        if constexpr (kEncodeFromCopy) {
+          const Record copy = *record;
+          encodeInline(cursor, copy);
+        } else {
+          encodeInline(cursor, *record);
+        }
         size = static_cast<std::size_t>(Unbounded::writePosition(cursor) - staged);
       }
       Unbounded::append(bytebuffer, staged, size);
