@@ -71,6 +71,19 @@ TEST(RecordList, TheCountNeverWraps) {
   EXPECT_THROW(sent.encode(buffer), WireError);
 }
 
+TEST(RecordList, ACutListKeepsTheRecordsThatArrivedWholeAndNamesWhereItEnds) {
+  const PlayerAttrNotify sent{.attrList = {{1, 10}, {2, 20}, {3, 30}}};
+  ByteBuffer whole;
+  sent.encode(whole);
+  // The reason, the count, two records and the third one's key: its value is cut after 2 of its 8 bytes.
+  ByteBuffer cut{whole.bytes().first(4 + 2 + 2 * 12 + 4 + 2)};
+  PlayerAttrNotify received;
+  EXPECT_THAT([&] { received.decode(cut); },
+              testing::ThrowsMessage<WireError>("message cut short at offset 34: 8 bytes needed, 2 left"));
+  EXPECT_EQ(received.attrList, (std::vector<KeyInt64>{{1, 10}, {2, 20}}));
+  EXPECT_EQ(cut.remaining(), 2U);
+}
+
 TEST(RecordList, AFalseCountReservesNoMoreThanTheBytesCouldFill) {
   ByteBuffer in{fromHex("00000000 ffff 0102030405060708")};
   PlayerAttrNotify message;

@@ -30,14 +30,18 @@ struct Unbounded {
   [[gnu::always_inline]] static ByteBuffer reader(const std::uint8_t* at) {
     ByteBuffer cursor;
     cursor.read_ = at;
-    cursor.end_ = reinterpret_cast<std::uint8_t*>(~std::uintptr_t{0});
+    cursor.end_ = top();
     return cursor;
   }
   [[gnu::always_inline]] static ByteBuffer writer(std::uint8_t* to) {
     ByteBuffer cursor;
     cursor.end_ = to;
-    cursor.limit_ = reinterpret_cast<std::uint8_t*>(~std::uintptr_t{0});
+    cursor.limit_ = top();
     return cursor;
+  }
+  /// The top of the address space, which no position passes. The cast is the point: it tells the compiler that.
+  [[gnu::always_inline]] static std::uint8_t* top() {
+    return reinterpret_cast<std::uint8_t*>(~std::uintptr_t{0});  // NOLINT(performance-no-int-to-ptr)
   }
   static const std::uint8_t* readPosition(const ByteBuffer& cursor) { return cursor.read_; }
   static std::uint8_t* writePosition(const ByteBuffer& cursor) { return cursor.end_; }
