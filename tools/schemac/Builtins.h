@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -26,6 +27,11 @@ inline const std::map<std::string, std::string> kWireTypes = {
     {"UInt32List", "std::vector<std::uint32_t>"},
     {"Int64List", "std::vector<std::int64_t>"},
     {"StrList", "std::vector<std::string>"},
+};
+
+/// The bytes that each number of `kWireTypes` takes on the wire.
+inline const std::map<std::string, std::size_t> kNumberWidths = {
+    {"Int8", 1}, {"UInt8", 1}, {"Int16", 2}, {"UInt16", 2}, {"Int32", 4}, {"UInt32", 4}, {"Int64", 8}, {"UInt64", 8},
 };
 
 /// `korvath/config/Cells.h` reads each of these from JSON.

@@ -23,10 +23,6 @@ std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
   return files;
 }
 
-const std::map<std::string, std::size_t> kNumberWidths = {
-    {"Int8", 1}, {"UInt8", 1}, {"Int16", 2}, {"UInt16", 2}, {"Int32", 4}, {"UInt32", 4}, {"Int64", 8}, {"UInt64", 8},
-};
-
 /// The bytes that a record always takes on the wire, or 0 if it holds a string or a list, or nothing at all.
 std::size_t fixedWireSize(const Catalogue& catalogue, const Declaration& record) {
   std::size_t size = 0;

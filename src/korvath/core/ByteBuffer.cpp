@@ -1,9 +1,10 @@
 #include "korvath/core/ByteBuffer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <utility>
+
+#include "korvath/core/InPlace.h"
 
 namespace korvath {
 namespace {
@@ -34,36 +35,18 @@ Length checkedLength(std::size_t length) {
   }
 }
 
-/// Walks numbers where they lie in the bytes, which need not be aligned for them. A list is built from it in one
-/// pass, neither zeroed first nor copied by a call.
+/// Reads a number where it lies in the bytes.
 template <class Number>
-class Unaligned {
- public:
-  using iterator_category = std::random_access_iterator_tag;
-  using value_type = Number;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const Number*;
-  using reference = Number;
-
-  explicit Unaligned(const std::uint8_t* at) : at_(at) {}
-  Number operator*() const {
+struct ReadUnaligned {
+  Number operator()(const std::uint8_t* at) const {
     Number value;
-    std::memcpy(&value, at_, sizeof value);
+    std::memcpy(&value, at, sizeof value);
     return value;
   }
-  Unaligned& operator++() {
-    at_ += sizeof(Number);
-    return *this;
-  }
-  Unaligned operator++(int) { return Unaligned{std::exchange(at_, at_ + sizeof(Number))}; }
-  difference_type operator-(const Unaligned& other) const {
-    return (at_ - other.at_) / static_cast<difference_type>(sizeof(Number));
-  }
-  bool operator==(const Unaligned& other) const = default;
-
- private:
-  const std::uint8_t* at_;
 };
+
+template <class Number>
+using Unaligned = detail::InPlace<Number, sizeof(Number), ReadUnaligned<Number>>;
 
 }  // namespace
 

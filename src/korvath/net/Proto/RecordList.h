@@ -4,14 +4,13 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "korvath/core/ByteBuffer.h"
+#include "korvath/core/InPlace.h"
 
 // A list of records on the wire: a UInt16 count, then each record. Used by the generated codecs.
 
@@ -109,36 +108,20 @@ void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
   }
 }
 
-/// Walks a list of records of numbers that is there whole, each read where it lies by a cursor with no end: none of
-/// its reads is checked. A list is built from it in one pass, not zeroed first.
+/// Decodes a record of numbers where it lies, by a cursor with no end: none of its reads is checked.
 template <class Record>
-class WholeRecords {
- public:
-  using iterator_category = std::random_access_iterator_tag;
-  using value_type = Record;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const Record*;
-  using reference = Record;
-
-  explicit WholeRecords(const std::uint8_t* at) : at_(at) {}
-  Record operator*() const {
-    ByteBuffer cursor = Unbounded::reader(at_);
+struct DecodeWhole {
+  Record operator()(const std::uint8_t* at) const {
+    ByteBuffer cursor = Unbounded::reader(at);
     const Record record = decoded<Record>(cursor);
-    assert(Unbounded::readPosition(cursor) == at_ + kWireSize<Record>);
+    assert(Unbounded::readPosition(cursor) == at + kWireSize<Record>);
     return record;
   }
-  WholeRecords& operator++() {
-    at_ += kWireSize<Record>;
-    return *this;
-  }
-  difference_type operator-(const WholeRecords& other) const {
-    return (at_ - other.at_) / static_cast<difference_type>(kWireSize<Record>);
-  }
-  bool operator==(const WholeRecords& other) const = default;
-
- private:
-  const std::uint8_t* at_;
 };
+
+/// Walks a list of records of numbers that is there whole.
+template <class Record>
+using WholeRecords = korvath::detail::InPlace<Record, kWireSize<Record>, DecodeWhole<Record>>;
 
 template <class Record>
 void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
