@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "support/Hex.h"
 
@@ -85,6 +87,22 @@ TEST(ByteBuffer, StringsOfEverySizeSurvive) {
   for (std::string text; text.size() < 40; text += static_cast<char>('A' + text.size())) {
     buffer.writeString(text);
     EXPECT_EQ(buffer.readString(), text);
+  }
+}
+
+// A decoder reads into the string that a field already holds, which may be shorter or longer, held in place or not.
+TEST(ByteBuffer, AStringReadIntoAnotherReplacesItWhole) {
+  const std::vector<std::string> texts = {
+      "", "ab", std::string(15, 'c'), std::string(23, 'd'), std::string(33, 'e'), std::string(300, 'f')};
+  for (const std::string& before : texts) {
+    for (const std::string& text : texts) {
+      ByteBuffer buffer;
+      buffer.writeString(text);
+      std::string value = before;
+      buffer.readStringInto(value);
+      ASSERT_EQ(value, text) << before.size() << " then " << text.size();
+      ASSERT_EQ(value.c_str()[value.size()], '\0');
+    }
   }
 }
 

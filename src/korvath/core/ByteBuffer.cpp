@@ -35,6 +35,28 @@ Length checkedLength(std::size_t length) {
   }
 }
 
+/// Makes `value` the `size` bytes at `text`.
+///
+/// Before C++23 libc++ fills a string only by calls into its library, which then calls `memcpy`, while it copies a
+/// short string in a few moves. Its `__resize_default_init`, which its own `resize_and_overwrite` is built on, sets
+/// the size in place, calling out only to allocate, and leaves the bytes to be written here. Other libraries, or a
+/// libc++ without that member, take `append`.
+template <class String>
+void fill(String& value, const char* text, std::size_t size) {
+  if constexpr (requires { value.__resize_default_init(size); }) {
+    value.__resize_default_init(size);
+    auto* const to = reinterpret_cast<std::uint8_t*>(value.data());
+    if (size <= kShort) {
+      copyShort(to, reinterpret_cast<const std::uint8_t*>(text), size);
+    } else {
+      std::memcpy(to, text, size);
+    }
+  } else {
+    value.clear();
+    if (size != 0) value.append(text, size);
+  }
+}
+
 /// Reads a number where it lies in the bytes.
 template <class Number>
 struct ReadUnaligned {
@@ -152,8 +174,7 @@ void ByteBuffer::readStringInto(std::string& value) {
   const auto size = readNumber<Length>();
   require(size);
   const auto* const text = reinterpret_cast<const char*>(std::exchange(read_, read_ + size));
-  value.clear();
-  if (size != 0) value.append(text, size);
+  fill(value, text, size);
 }
 
 std::vector<std::int8_t> ByteBuffer::readInt8List() { return readNumbers<std::int8_t>(); }
