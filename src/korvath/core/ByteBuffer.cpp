@@ -35,12 +35,31 @@ Length checkedLength(std::size_t length) {
   }
 }
 
+/// Appends the `size` bytes at `text` by an `append` whose count is a constant: the one of `kSizes` that equals `size`.
+template <class String, std::size_t... kSizes>
+[[gnu::always_inline]] inline void appendConstant(String& value, const char* text, std::size_t size,
+                                                  std::index_sequence<kSizes...> /*sizes*/) {
+  static_cast<void>(((size == kSizes && (value.append(text, kSizes), true)) || ...));
+}
+
+/// The sizes below this, libstdc++ keeps in the string itself.
+constexpr std::size_t kHeldInPlace = 16;
+
+/// Given a constant count, clang copies a short text by a few moves. g++ also inlines the allocation of a long text
+/// into the reader, which then decoded no faster.
+#ifdef __clang__
+constexpr bool kAppendConstant = true;
+#else
+constexpr bool kAppendConstant = false;
+#endif
+
 /// Makes `value` the `size` bytes at `text`.
 ///
-/// Before C++23 libc++ fills a string only by calls into its library, which then calls `memcpy`, while it copies a
-/// short string in a few moves. Its `__resize_default_init`, which its own `resize_and_overwrite` is built on, sets
-/// the size in place, calling out only to allocate, and leaves the bytes to be written here. Other libraries, or a
-/// libc++ without that member, take `append`.
+/// A standard library copies a string's characters by `memcpy`, which the compiler calls unless their number is a
+/// constant. libc++ moreover fills a string only through calls into its shared library, while it copies a short string
+/// inline. With libc++ the string is therefore sized by its own `__resize_default_init`, which its
+/// `resize_and_overwrite` is built on, and the bytes are copied here. With libstdc++ and clang an empty string takes a
+/// short text by an `append` of constant size, in a branch for each size.
 template <class String>
 void fill(String& value, const char* text, std::size_t size) {
   if constexpr (requires { value.__resize_default_init(size); }) {
@@ -51,6 +70,8 @@ void fill(String& value, const char* text, std::size_t size) {
     } else {
       std::memcpy(to, text, size);
     }
+  } else if (kAppendConstant && size < kHeldInPlace && value.empty()) {
+    appendConstant(value, text, size, std::make_index_sequence<kHeldInPlace>{});
   } else {
     value.clear();
     if (size != 0) value.append(text, size);
