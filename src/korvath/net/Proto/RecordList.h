@@ -123,6 +123,12 @@ struct DecodeWhole {
 template <class Record>
 using WholeRecords = korvath::detail::InPlace<Record, kWireSize<Record>, DecodeWhole<Record>>;
 
+/// Reserves room for `size` records with the whole of `reserve` inlined; clang would call it, for a list of two.
+template <class Record>
+[[gnu::always_inline, gnu::flatten]] inline void reserveInline(std::vector<Record>& records, std::size_t size) {
+  records.reserve(size);
+}
+
 template <class Record>
 void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   // The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
@@ -144,7 +150,9 @@ void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   } else {
     // Beyond these bounds the list grows only as records arrive.
     records.clear();
-    records.reserve(std::min({count, kMostReserved, bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record)}));
+    const std::size_t reserved =
+        std::min({count, kMostReserved, bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record)});
+    reserveInline(records, reserved);
     for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
   }
 }
