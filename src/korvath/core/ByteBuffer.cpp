@@ -61,7 +61,7 @@ constexpr bool kAppendConstant = false;
 /// `resize_and_overwrite` is built on, and the bytes are copied here. With libstdc++ and clang an empty string takes a
 /// short text by an `append` of constant size, in a branch for each size.
 template <class String>
-void fill(String& value, const char* text, std::size_t size) {
+void assignBytes(String& value, const char* text, std::size_t size) {
   if constexpr (requires { value.__resize_default_init(size); }) {
     value.__resize_default_init(size);
     auto* const to = reinterpret_cast<std::uint8_t*>(value.data());
@@ -195,7 +195,7 @@ void ByteBuffer::readStringInto(std::string& value) {
   const auto size = readNumber<Length>();
   require(size);
   const auto* const text = reinterpret_cast<const char*>(std::exchange(read_, read_ + size));
-  fill(value, text, size);
+  assignBytes(value, text, size);
 }
 
 std::vector<std::int8_t> ByteBuffer::readInt8List() { return readNumbers<std::int8_t>(); }
