@@ -53,23 +53,39 @@ constexpr bool kAppendConstant = true;
 constexpr bool kAppendConstant = false;
 #endif
 
+/// Copies `size` bytes: by a few moves if they are few, else by `memcpy`.
+[[gnu::always_inline]] inline void copyBytes(char* to, const char* from, std::size_t size) {
+  if (size <= kShort) {
+    copyShort(reinterpret_cast<std::uint8_t*>(to), reinterpret_cast<const std::uint8_t*>(from), size);
+  } else {
+    std::memcpy(to, from, size);
+  }
+}
+
+/// Makes `value` a new string of the `size` bytes at `text`, allocated at that size and filled in one call; growing
+/// `value` instead would also copy what it held and then free it.
+template <class String>
+[[gnu::noinline]] void assignNew(String& value, const char* text, std::size_t size) {
+  value = String(text, size);
+}
+
 /// Makes `value` the `size` bytes at `text`.
 ///
 /// A standard library copies a string's characters by `memcpy`, which the compiler calls unless their number is a
 /// constant. libc++ moreover fills a string only through calls into its shared library, while it copies a short string
-/// inline. With libc++ the string is therefore sized by its own `__resize_default_init`, which its
-/// `resize_and_overwrite` is built on, and the bytes are copied here. With libstdc++ and clang an empty string takes a
-/// short text by an `append` of constant size, in a branch for each size.
+/// inline. With libc++ a text that fits is therefore sized by the string's own `__resize_default_init`, which its
+/// `resize_and_overwrite` is built on, and copied here; one that does not fit takes a call of its own, so that the
+/// common path saves no registers. With libstdc++ and clang an empty string takes a short text by an `append` of
+/// constant size, in a branch for each size.
 template <class String>
 void assignBytes(String& value, const char* text, std::size_t size) {
   if constexpr (requires { value.__resize_default_init(size); }) {
+    if (size > value.capacity()) [[unlikely]] return assignNew(value, text, size);
+    // Always false, given the check above; it lets the compiler drop the growth inside `__resize_default_init`.
+    const std::size_t held = value.size();
+    if (size > held && value.capacity() - held < size - held) __builtin_unreachable();
     value.__resize_default_init(size);
-    auto* const to = reinterpret_cast<std::uint8_t*>(value.data());
-    if (size <= kShort) {
-      copyShort(to, reinterpret_cast<const std::uint8_t*>(text), size);
-    } else {
-      std::memcpy(to, text, size);
-    }
+    copyBytes(value.data(), text, size);
   } else if (kAppendConstant && size < kHeldInPlace && value.empty()) {
     appendConstant(value, text, size, std::make_index_sequence<kHeldInPlace>{});
   } else {
