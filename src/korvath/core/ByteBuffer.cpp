@@ -53,15 +53,6 @@ constexpr bool kAppendConstant = true;
 constexpr bool kAppendConstant = false;
 #endif
 
-/// Copies `size` bytes: by a few moves if they are few, else by `memcpy`.
-[[gnu::always_inline]] inline void copyBytes(char* to, const char* from, std::size_t size) {
-  if (size <= kShort) {
-    copyShort(reinterpret_cast<std::uint8_t*>(to), reinterpret_cast<const std::uint8_t*>(from), size);
-  } else {
-    std::memcpy(to, from, size);
-  }
-}
-
 /// Makes `value` a new string of the `size` bytes at `text`, allocated at that size and filled in one call; growing
 /// `value` instead would also copy what it held and then free it.
 template <class String>
@@ -86,7 +77,12 @@ void assignBytes(String& value, const char* text, std::size_t size) {
     const std::size_t held = value.size();
     if (size > held && value.capacity() - held < size - held) __builtin_unreachable();
     value.__resize_default_init(size);
-    copyBytes(value.data(), text, size);
+    auto* const to = reinterpret_cast<std::uint8_t*>(value.data());
+    if (size <= kShort) {
+      copyShort(to, reinterpret_cast<const std::uint8_t*>(text), size);
+    } else {
+      std::memcpy(to, text, size);
+    }
   } else if (kAppendConstant && size < kHeldInPlace && value.empty()) {
     appendConstant(value, text, size, std::make_index_sequence<kHeldInPlace>{});
   } else {
