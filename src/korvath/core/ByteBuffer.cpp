@@ -67,7 +67,7 @@ template <class String>
 /// inline. With libc++ a text that fits is therefore sized by the string's own `__resize_default_init`, which its
 /// `resize_and_overwrite` is built on, and copied here; one that does not fit takes a call of its own, so that the
 /// common path saves no registers. With libstdc++ and clang an empty string takes a short text by an `append` of
-/// constant size, in a branch for each size.
+/// constant size, in a branch for each size, and a longer one as a new string.
 template <class String>
 void assignBytes(String& value, const char* text, std::size_t size) {
   if constexpr (requires { value.__resize_default_init(size); }) {
@@ -83,7 +83,8 @@ void assignBytes(String& value, const char* text, std::size_t size) {
     } else {
       std::memcpy(to, text, size);
     }
-  } else if (kAppendConstant && size < kHeldInPlace && value.empty()) {
+  } else if (kAppendConstant && value.empty()) {
+    if (size >= kHeldInPlace) return assignNew(value, text, size);
     appendConstant(value, text, size, std::make_index_sequence<kHeldInPlace>{});
   } else {
     value.clear();
