@@ -70,6 +70,14 @@ template <class Record>
   return record;
 }
 
+/// With clang, a function that loops over a list starts at a cache line. Where it happened to lie, the speed of its loop
+/// swung by up to a fifth with the size of unrelated code placed before it. With g++ the same came out mixed.
+#ifdef __clang__
+#define KORVATH_LIST_LOOP [[gnu::aligned(64)]]
+#else
+#define KORVATH_LIST_LOOP
+#endif
+
 /// clang moves neighbouring fields of a record together, in fewer and wider reads and writes, when it reads the record
 /// whole before it writes any of it; g++ then goes through memory, and does better with the record where it lies.
 #ifdef __clang__
@@ -79,7 +87,7 @@ inline constexpr bool kEncodeFromCopy = false;
 #endif
 
 template <class Record>
-void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
+KORVATH_LIST_LOOP void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
   if (records.size() > std::numeric_limits<std::uint16_t>::max()) throwTooManyRecords(records.size());
   bytebuffer.writeUInt16(static_cast<std::uint16_t>(records.size()));
   if constexpr (kWireSize<Record> != 0) {
@@ -130,7 +138,7 @@ template <class Record>
 }
 
 template <class Record>
-void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
+KORVATH_LIST_LOOP void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   // The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
   constexpr std::size_t kMostReserved = 256;
   constexpr std::size_t kMemoryPerWireByte = 12;  // an empty list: 2 bytes on the wire, 24 in memory
@@ -156,5 +164,7 @@ void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
     for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
   }
 }
+
+#undef KORVATH_LIST_LOOP
 
 }  // namespace korvath::net::detail
