@@ -72,7 +72,9 @@ template <class String>
 void assignBytes(String& value, const char* text, std::size_t size) {
   if constexpr (requires { value.__resize_default_init(size); }) {
     if (size == 0) return value.clear();  // an empty text, common on the wire, needs no more than this
-    if (size > value.capacity()) [[unlikely]] return assignNew(value, text, size);
+    if (size > value.capacity()) [[unlikely]] {
+      return assignNew(value, text, size);
+    }
     // Always false, given the check above; it lets the compiler drop the growth inside `__resize_default_init`.
     const std::size_t held = value.size();
     if (size > held && value.capacity() - held < size - held) __builtin_unreachable();

@@ -70,8 +70,8 @@ template <class Record>
   return record;
 }
 
-/// With clang, a function that loops over a list starts at a cache line. Where it happened to lie, the speed of its loop
-/// swung by up to a fifth with the size of unrelated code placed before it. With g++ the same came out mixed.
+/// With clang, a function that loops over a list starts at a cache line. Where it happened to lie, the speed of its
+/// loop swung by up to a fifth with the size of unrelated code placed before it. With g++ the same came out mixed.
 #ifdef __clang__
 #define KORVATH_LIST_LOOP [[gnu::aligned(64)]]
 #else
