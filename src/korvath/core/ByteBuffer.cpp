@@ -45,8 +45,9 @@ template <class String, std::size_t... kSizes>
 /// The sizes below this, libstdc++ keeps in the string itself.
 constexpr std::size_t kHeldInPlace = 16;
 
-/// Given a constant count, clang copies a short text by a few moves. g++ also inlines the allocation of a long text
-/// into the reader, which then decoded no faster.
+/// Whether an empty string takes a short text by an `append` of constant count and a long one as a new string. Given a
+/// constant count, clang copies a short text by a few moves; g++ also inlines the allocation of a long text into the
+/// reader, and with g++ neither path decoded faster.
 #ifdef __clang__
 constexpr bool kAppendConstant = true;
 #else
