@@ -85,10 +85,15 @@ TEST(RecordList, ACutListKeepsTheRecordsThatArrivedWholeAndNamesWhereItEnds) {
 }
 
 TEST(RecordList, AFalseCountReservesNoMoreThanTheBytesCouldFill) {
-  ByteBuffer in{fromHex("00000000 ffff 0102030405060708")};
+  // A list of records of numbers, then one of records with a string, each claiming 65535 records in 8 bytes.
+  ByteBuffer numbers{fromHex("00000000 ffff 0102030405060708")};
   PlayerAttrNotify message;
-  EXPECT_THROW(message.decode(in), WireError);
+  EXPECT_THROW(message.decode(numbers), WireError);
   EXPECT_LT(message.attrList.capacity(), 10U);
+
+  ByteBuffer strings{fromHex("00000000 0000 ffff 0102030405060708")};
+  EXPECT_THROW(message.decode(strings), WireError);
+  EXPECT_LE(message.attrStrList.capacity() * sizeof(KeyString), 8U * 12U);
 }
 
 }  // namespace

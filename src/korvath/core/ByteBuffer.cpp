@@ -180,12 +180,13 @@ void ByteBuffer::writeArray(const Number* elements, std::size_t count) {
   copyShort(at + sizeof length, reinterpret_cast<const std::uint8_t*>(elements), size);
 }
 
+/// Inlined into each reader of a list: g++ would otherwise make it a call of its own, with a register more to save.
 template <class Number>
-std::vector<Number> ByteBuffer::readNumbers() {
+[[gnu::always_inline]] inline std::vector<Number> ByteBuffer::readNumbers() {
   const std::uint64_t count = readNumber<Length>();
   require(count * sizeof(Number));
   const std::uint8_t* const first = std::exchange(read_, read_ + count * sizeof(Number));
-  return std::vector<Number>(Unaligned<Number>{first}, Unaligned<Number>{read_});
+  return std::vector<Number>(Unaligned<Number>{first, 0}, Unaligned<Number>{first, count});
 }
 
 void ByteBuffer::writeString(std::string_view value) { writeArray(value.data(), value.size()); }

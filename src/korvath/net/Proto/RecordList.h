@@ -147,10 +147,11 @@ KORVATH_LIST_LOOP void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& 
   if constexpr (kWireSize<Record> != 0) {
     static_assert(sizeof(Record) <= kWireSize<Record> * kMemoryPerWireByte);
     // The records that are there whole are read without a check. If any is missing, the next one's decoder refuses
-    // it at the field that is cut.
-    const std::size_t whole = std::min(count, bytebuffer.remaining() / kWireSize<Record>);
+    // it at the field that is cut. Only a list that is cut needs a division to count them.
+    const std::size_t whole =
+        count * kWireSize<Record> <= bytebuffer.remaining() ? count : bytebuffer.remaining() / kWireSize<Record>;
     const std::uint8_t* const first = Unbounded::skip(bytebuffer, whole * kWireSize<Record>);
-    records = std::vector<Record>(WholeRecords<Record>{first}, WholeRecords<Record>{first + whole * kWireSize<Record>});
+    records = std::vector<Record>(WholeRecords<Record>{first, 0}, WholeRecords<Record>{first, whole});
     if (whole != count) [[unlikely]] {
       Record{}.decode(bytebuffer);
       Unbounded::refuseCut(bytebuffer, kWireSize<Record>);  // not reached while the size is right
@@ -158,8 +159,11 @@ KORVATH_LIST_LOOP void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& 
   } else {
     // Beyond these bounds the list grows only as records arrive.
     records.clear();
-    const std::size_t reserved =
-        std::min({count, kMostReserved, bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record)});
+    // Compared as a product, so that only a list longer than its bytes needs a division.
+    std::size_t reserved = std::min(count, kMostReserved);
+    if (reserved * sizeof(Record) > bytebuffer.remaining() * kMemoryPerWireByte) [[unlikely]] {
+      reserved = bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record);
+    }
     reserveInline(records, reserved);
     for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
   }
