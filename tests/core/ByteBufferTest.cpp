@@ -90,18 +90,22 @@ TEST(ByteBuffer, StringsOfEverySizeSurvive) {
   }
 }
 
-// A decoder reads into the string that a field already holds, which may be shorter or longer, held in place or not.
+// A decoder reads into the string that a field already holds, which may be shorter or longer, held in place or not,
+// or emptied with its room kept.
 TEST(ByteBuffer, AStringReadIntoAnotherReplacesItWhole) {
   const std::vector<std::string> texts = {
       "", "ab", std::string(15, 'c'), std::string(23, 'd'), std::string(33, 'e'), std::string(300, 'f')};
-  for (const std::string& before : texts) {
-    for (const std::string& text : texts) {
-      ByteBuffer buffer;
-      buffer.writeString(text);
-      std::string value = before;
-      buffer.readStringInto(value);
-      ASSERT_EQ(value, text) << before.size() << " then " << text.size();
-      ASSERT_EQ(value.c_str()[value.size()], '\0');
+  for (const bool emptied : {false, true}) {
+    for (const std::string& before : texts) {
+      for (const std::string& text : texts) {
+        ByteBuffer buffer;
+        buffer.writeString(text);
+        std::string value = before;
+        if (emptied) value.clear();
+        buffer.readStringInto(value);
+        ASSERT_EQ(value, text) << before.size() << (emptied ? " emptied" : "") << " then " << text.size();
+        ASSERT_EQ(value.c_str()[value.size()], '\0');
+      }
     }
   }
 }

@@ -45,20 +45,19 @@ template <class String, std::size_t... kSizes>
 /// The sizes below this, libstdc++ keeps in the string itself.
 constexpr std::size_t kHeldInPlace = 16;
 
-/// Whether an empty string takes a short text by an `append` of constant count and a long one as a new string. Given a
-/// constant count, clang copies a short text by a few moves; g++ also inlines the allocation of a long text into the
-/// reader, and with g++ neither path decoded faster.
-#ifdef __clang__
-constexpr bool kAppendConstant = true;
-#else
-constexpr bool kAppendConstant = false;
-#endif
-
 /// Makes `value` a new string of the `size` bytes at `text`, allocated at that size and filled in one call; growing
 /// `value` instead would also copy what it held and then free it.
 template <class String>
 [[gnu::noinline]] void assignNew(String& value, const char* text, std::size_t size) {
   value = String(text, size);
+}
+
+/// Makes `value`, which has room for them, the `size` bytes at `text`. A call of its own, so that the common path of
+/// the reader saves no registers for it.
+template <class String>
+[[gnu::noinline]] void assignOther(String& value, const char* text, std::size_t size) {
+  value.clear();
+  value.append(text, size);
 }
 
 /// Makes `value` the `size` bytes at `text`.
@@ -67,8 +66,11 @@ template <class String>
 /// constant. libc++ moreover fills a string only through calls into its shared library, while it copies a short string
 /// inline. With libc++ a text that fits is therefore sized by the string's own `__resize_default_init`, which its
 /// `resize_and_overwrite` is built on, and copied here; one that does not fit takes a call of its own, so that the
-/// common path saves no registers. With libstdc++ and clang an empty string takes a short text by an `append` of
-/// constant size, in a branch for each size, and a longer one as a new string.
+/// common path saves no registers.
+///
+/// With libstdc++ an empty string, as in a record just made, takes a short text by an `append` of constant size, in a
+/// branch for each size, which both compilers make a table of jumps. Any other text that does not fit makes a new
+/// string, and one that fits takes a call of its own.
 template <class String>
 void assignBytes(String& value, const char* text, std::size_t size) {
   if constexpr (requires { value.__resize_default_init(size); }) {
@@ -86,12 +88,12 @@ void assignBytes(String& value, const char* text, std::size_t size) {
     } else {
       std::memcpy(to, text, size);
     }
-  } else if (kAppendConstant && value.empty()) {
-    if (size >= kHeldInPlace) return assignNew(value, text, size);
+  } else if (value.empty() && size < kHeldInPlace) {
     appendConstant(value, text, size, std::make_index_sequence<kHeldInPlace>{});
+  } else if (size > value.capacity()) {
+    assignNew(value, text, size);
   } else {
-    value.clear();
-    if (size != 0) value.append(text, size);
+    assignOther(value, text, size);
   }
 }
 
