@@ -52,10 +52,10 @@ template <class String>
   value = String(text, size);
 }
 
-/// Makes `value`, which has room for them, the `size` bytes at `text`. A call of its own, so that the common path of
-/// the reader saves no registers for it.
+/// Makes `value` the `size` bytes at `text`, which fit in the room it has. A call of its own, so that the common path
+/// of the reader saves no registers for it.
 template <class String>
-[[gnu::noinline]] void assignOther(String& value, const char* text, std::size_t size) {
+[[gnu::noinline]] void assignWithinCapacity(String& value, const char* text, std::size_t size) {
   value.clear();
   value.append(text, size);
 }
@@ -93,7 +93,7 @@ void assignBytes(String& value, const char* text, std::size_t size) {
   } else if (size > value.capacity()) {
     assignNew(value, text, size);
   } else {
-    assignOther(value, text, size);
+    assignWithinCapacity(value, text, size);
   }
 }
 
