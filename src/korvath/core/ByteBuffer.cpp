@@ -171,10 +171,13 @@ void ByteBuffer::writeBytes(std::size_t count, const void* bytes, std::size_t si
 }
 
 /// Most strings are a name or empty, and take a path that calls nothing: the calls would cost more than the copy.
+/// Marked unlikely so that clang too lays that path out straight, and jumps only to the call.
 template <class Number>
 void ByteBuffer::writeArray(const Number* elements, std::size_t count) {
   const std::size_t size = count * sizeof(Number);
-  if (size > kShort || room() < sizeof(Length) + kShort) return writeBytes(count, elements, size);
+  if (size > kShort || room() < sizeof(Length) + kShort) [[unlikely]] {
+    return writeBytes(count, elements, size);
+  }
 
   const auto length = static_cast<Length>(count);
   std::uint8_t* const at = std::exchange(end_, end_ + sizeof length + size);
