@@ -136,8 +136,11 @@ TEST(ByteBuffer, AStringTooLongForItsLengthIsRefused) {
   void* const untouched = mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(untouched, MAP_FAILED);
   ByteBuffer buffer;
+  buffer.writeUInt8(7);
   EXPECT_THROW(buffer.writeString({static_cast<const char*>(untouched), kSize}), WireError);
-  EXPECT_TRUE(buffer.bytes().empty());
+  // What was written before stays, and the next write goes on from it.
+  buffer.writeString("ok");
+  EXPECT_EQ(toHex(buffer.bytes()), hex("07  02000000 6f6b"));
   munmap(untouched, kSize);
 }
 #endif

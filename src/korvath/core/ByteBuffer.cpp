@@ -156,33 +156,33 @@ template void ByteBuffer::throwCutPast<2>();
 template void ByteBuffer::throwCutPast<4>();
 template void ByteBuffer::throwCutPast<8>();
 
-void ByteBuffer::writeBytes(std::size_t count, const void* bytes, std::size_t size) {
+std::uint8_t* ByteBuffer::appendAnySize(std::uint8_t* at, std::size_t count, const void* bytes, std::size_t size) {
   const Length length = checkedLength(count);
-  if (room() < sizeof length + size) {
+  if (static_cast<std::size_t>(limit_ - at) < sizeof length + size) {
     // A part of this very buffer moves with it.
     const auto offset = reinterpret_cast<std::uintptr_t>(bytes) - reinterpret_cast<std::uintptr_t>(storage_.data());
     const bool isOwn = offset < storage_.size();
-    grow(end_, sizeof length + size);
+    at = grow(at, sizeof length + size);
     if (isOwn) bytes = storage_.data() + offset;
   }
-  writeNumber(length);
-  if (size != 0) std::memcpy(end_, bytes, size);
-  end_ += size;
+  std::memcpy(at, &length, sizeof length);
+  if (size != 0) std::memcpy(at + sizeof length, bytes, size);
+  return at + sizeof length + size;
 }
 
 /// Most strings are a name or empty, and take a path that calls nothing: the calls would cost more than the copy.
 /// Marked unlikely so that clang too lays that path out straight, and jumps only to the call.
 template <class Number>
-void ByteBuffer::writeArray(const Number* elements, std::size_t count) {
+std::uint8_t* ByteBuffer::appendArray(std::uint8_t* at, const Number* elements, std::size_t count) {
   const std::size_t size = count * sizeof(Number);
-  if (size > kShort || room() < sizeof(Length) + kShort) [[unlikely]] {
-    return writeBytes(count, elements, size);
+  if (size > kShort || static_cast<std::size_t>(limit_ - at) < sizeof(Length) + kShort) [[unlikely]] {
+    return appendAnySize(at, count, elements, size);
   }
 
   const auto length = static_cast<Length>(count);
-  std::uint8_t* const at = std::exchange(end_, end_ + sizeof length + size);
   std::memcpy(at, &length, sizeof length);
   copyShort(at + sizeof length, reinterpret_cast<const std::uint8_t*>(elements), size);
+  return at + sizeof length + size;
 }
 
 /// Inlined into each reader of a list: g++ would otherwise make it a call of its own, with a register more to save.
@@ -194,14 +194,22 @@ template <class Number>
   return std::vector<Number>(Unaligned<Number>{first, 0}, Unaligned<Number>{first, count});
 }
 
-void ByteBuffer::writeString(std::string_view value) { writeArray(value.data(), value.size()); }
-void ByteBuffer::writeInt8List(const std::vector<std::int8_t>& values) { writeArray(values.data(), values.size()); }
-void ByteBuffer::writeUInt8List(const std::vector<std::uint8_t>& values) { writeArray(values.data(), values.size()); }
-void ByteBuffer::writeInt16List(const std::vector<std::int16_t>& values) { writeArray(values.data(), values.size()); }
-void ByteBuffer::writeUInt16List(const std::vector<std::uint16_t>& values) { writeArray(values.data(), values.size()); }
-void ByteBuffer::writeInt32List(const std::vector<std::int32_t>& values) { writeArray(values.data(), values.size()); }
-void ByteBuffer::writeUInt32List(const std::vector<std::uint32_t>& values) { writeArray(values.data(), values.size()); }
-void ByteBuffer::writeInt64List(const std::vector<std::int64_t>& values) { writeArray(values.data(), values.size()); }
+std::uint8_t* ByteBuffer::append(std::uint8_t* at, std::string_view value) {
+  return appendArray(at, value.data(), value.size());
+}
+
+template <class Number>
+std::uint8_t* ByteBuffer::append(std::uint8_t* at, const std::vector<Number>& values) {
+  return appendArray(at, values.data(), values.size());
+}
+
+template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::int8_t>&);
+template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::uint8_t>&);
+template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::int16_t>&);
+template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::uint16_t>&);
+template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::int32_t>&);
+template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::uint32_t>&);
+template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::int64_t>&);
 
 void ByteBuffer::writeStrList(const std::vector<std::string>& values) {
   writeNumber(checkedLength(values.size()));

@@ -60,14 +60,14 @@ class ByteBuffer {
   [[gnu::always_inline]] void writeUInt32(std::uint32_t value) { writeNumber(value); }
   [[gnu::always_inline]] void writeInt64(std::int64_t value) { writeNumber(value); }
   [[gnu::always_inline]] void writeUInt64(std::uint64_t value) { writeNumber(value); }
-  void writeString(std::string_view value);
-  void writeInt8List(const std::vector<std::int8_t>& values);
-  void writeUInt8List(const std::vector<std::uint8_t>& values);
-  void writeInt16List(const std::vector<std::int16_t>& values);
-  void writeUInt16List(const std::vector<std::uint16_t>& values);
-  void writeInt32List(const std::vector<std::int32_t>& values);
-  void writeUInt32List(const std::vector<std::uint32_t>& values);
-  void writeInt64List(const std::vector<std::int64_t>& values);
+  [[gnu::always_inline]] void writeString(std::string_view value) { end_ = append(end_, value); }
+  [[gnu::always_inline]] void writeInt8List(const std::vector<std::int8_t>& values) { end_ = append(end_, values); }
+  [[gnu::always_inline]] void writeUInt8List(const std::vector<std::uint8_t>& values) { end_ = append(end_, values); }
+  [[gnu::always_inline]] void writeInt16List(const std::vector<std::int16_t>& values) { end_ = append(end_, values); }
+  [[gnu::always_inline]] void writeUInt16List(const std::vector<std::uint16_t>& values) { end_ = append(end_, values); }
+  [[gnu::always_inline]] void writeInt32List(const std::vector<std::int32_t>& values) { end_ = append(end_, values); }
+  [[gnu::always_inline]] void writeUInt32List(const std::vector<std::uint32_t>& values) { end_ = append(end_, values); }
+  [[gnu::always_inline]] void writeInt64List(const std::vector<std::int64_t>& values) { end_ = append(end_, values); }
   void writeStrList(const std::vector<std::string>& values);
 
   [[gnu::always_inline]] std::int8_t readInt8() { return readNumber<std::int8_t>(); }
@@ -144,9 +144,16 @@ class ByteBuffer {
     if (remaining() < size) throwCut(size);
   }
 
-  [[gnu::noinline]] void writeBytes(std::size_t count, const void* bytes, std::size_t size);
+  /// Appends a string or a list at `at`, which is `end_`, and gives the new end. The cursor comes and goes in a
+  /// register: a store of it that the next field loads back would make every field after the call wait for it.
+  std::uint8_t* append(std::uint8_t* at, std::string_view value);
   template <class Number>
-  void writeArray(const Number* elements, std::size_t count);
+  std::uint8_t* append(std::uint8_t* at, const std::vector<Number>& values);
+  template <class Number>
+  std::uint8_t* appendArray(std::uint8_t* at, const Number* elements, std::size_t count);
+  /// `append` for any size: grows the buffer if need be.
+  [[gnu::noinline]] std::uint8_t* appendAnySize(std::uint8_t* at, std::size_t count, const void* bytes,
+                                                std::size_t size);
   template <class Number>
   std::vector<Number> readNumbers();
 
