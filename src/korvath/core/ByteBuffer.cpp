@@ -158,7 +158,7 @@ template void ByteBuffer::throwCutPast<8>();
 
 std::uint8_t* ByteBuffer::appendAnySize(std::uint8_t* at, std::size_t count, const void* bytes, std::size_t size) {
   const Length length = checkedLength(count);
-  if (static_cast<std::size_t>(limit_ - at) < sizeof length + size) {
+  if (room(at) < sizeof length + size) {
     // A part of this very buffer moves with it.
     const auto offset = reinterpret_cast<std::uintptr_t>(bytes) - reinterpret_cast<std::uintptr_t>(storage_.data());
     const bool isOwn = offset < storage_.size();
@@ -175,7 +175,7 @@ std::uint8_t* ByteBuffer::appendAnySize(std::uint8_t* at, std::size_t count, con
 template <class Number>
 std::uint8_t* ByteBuffer::appendArray(std::uint8_t* at, const Number* elements, std::size_t count) {
   const std::size_t size = count * sizeof(Number);
-  if (size > kShort || static_cast<std::size_t>(limit_ - at) < sizeof(Length) + kShort) [[unlikely]] {
+  if (size > kShort || room(at) < sizeof(Length) + kShort) [[unlikely]] {
     return appendAnySize(at, count, elements, size);
   }
 

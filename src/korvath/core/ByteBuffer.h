@@ -138,7 +138,8 @@ class ByteBuffer {
     return reinterpret_cast<std::uintptr_t>(at) + sizeof(Number) <= reinterpret_cast<std::uintptr_t>(end);
   }
 
-  std::size_t room() const { return static_cast<std::size_t>(limit_ - end_); }
+  std::size_t room() const { return room(end_); }
+  std::size_t room(const std::uint8_t* at) const { return static_cast<std::size_t>(limit_ - at); }
 
   void require(std::uint64_t size) const {
     if (remaining() < size) throwCut(size);
@@ -147,6 +148,7 @@ class ByteBuffer {
   /// Appends a string or a list at `at`, which is `end_`, and gives the new end. The cursor comes and goes in a
   /// register: a store of it that the next field loads back would make every field after the call wait for it.
   std::uint8_t* append(std::uint8_t* at, std::string_view value);
+  /// A list goes by reference, so that each caller need not work out its size.
   template <class Number>
   std::uint8_t* append(std::uint8_t* at, const std::vector<Number>& values);
   template <class Number>
