@@ -9,9 +9,19 @@ void throwTooManyRecords(std::size_t count) {
 }
 
 void Unbounded::append(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size) {
-  std::uint8_t* const to = bytebuffer.room() < size ? bytebuffer.grow(bytebuffer.end_, size) : bytebuffer.end_;
-  if (size != 0) std::memcpy(to, bytes, size);
+  if (bytebuffer.room() < size) [[unlikely]] {
+    return appendGrowing(bytebuffer, bytes, size);
+  }
+  // The cursor moves first, so that the copy is the last call and no register needs saving.
+  std::uint8_t* const to = bytebuffer.end_;
   bytebuffer.end_ = to + size;
+  if (size != 0) std::memcpy(to, bytes, size);
+}
+
+void Unbounded::appendGrowing(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size) {
+  std::uint8_t* const to = bytebuffer.grow(bytebuffer.end_, size);
+  bytebuffer.end_ = to + size;
+  std::memcpy(to, bytes, size);
 }
 
 }  // namespace korvath::net::detail
