@@ -115,10 +115,8 @@ using Unaligned = detail::InPlace<Number, sizeof(Number), ReadUnaligned<Number>>
 ByteBuffer::ByteBuffer(std::span<const std::uint8_t> bytes)
     : ByteBuffer(std::vector<std::uint8_t>(bytes.begin(), bytes.end())) {}
 
-ByteBuffer::ByteBuffer(std::vector<std::uint8_t>&& bytes) noexcept : storage_(std::move(bytes)) {
-  read_ = storage_.data();
-  end_ = limit_ = storage_.data() + storage_.size();
-}
+ByteBuffer::ByteBuffer(std::vector<std::uint8_t>&& bytes) noexcept
+    : storage_(std::move(bytes)), read_(storage_.data()), end_(storage_.data() + storage_.size()), limit_(end_) {}
 
 ByteBuffer::ByteBuffer(const ByteBuffer& other) : ByteBuffer(other.bytes()) { read_ = end_ - other.remaining(); }
 

@@ -168,13 +168,10 @@ class ByteBuffer {
   void swap(ByteBuffer& other) noexcept;
 
   // storage_.data() <= read_ <= end_ <= limit_, the end of storage_.
-  //
-  // Every write compares with `limit_`, which lies first, at the buffer's own address: clang otherwise kept the
-  // address of `limit_` in a register of its own in each encoder, with two more registers to save and restore.
-  std::uint8_t* limit_ = nullptr;
-  std::uint8_t* end_ = nullptr;
-  const std::uint8_t* read_ = nullptr;
   std::vector<std::uint8_t> storage_;
+  const std::uint8_t* read_ = nullptr;
+  std::uint8_t* end_ = nullptr;
+  std::uint8_t* limit_ = nullptr;
 };
 
 }  // namespace korvath
