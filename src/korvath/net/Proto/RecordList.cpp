@@ -19,9 +19,8 @@ void Unbounded::append(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::s
 }
 
 void Unbounded::appendGrowing(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size) {
-  std::uint8_t* const to = bytebuffer.grow(bytebuffer.end_, size);
-  bytebuffer.end_ = to + size;
-  std::memcpy(to, bytes, size);
+  bytebuffer.grow(bytebuffer.end_, size);
+  append(bytebuffer, bytes, size);
 }
 
 }  // namespace korvath::net::detail

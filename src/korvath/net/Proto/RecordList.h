@@ -53,7 +53,8 @@ struct Unbounded {
   [[noreturn]] static void refuseCut(const ByteBuffer& bytebuffer, std::size_t size) { bytebuffer.throwCut(size); }
   /// Appends `size` bytes as they stand.
   static void append(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size);
-  /// `append` where the bytes do not fit: a call of its own, so that `append` saves no registers for it.
+  /// Makes room for the bytes that did not fit, then appends them: a call of its own, so that `append` saves no
+  /// registers for it.
   [[gnu::noinline]] static void appendGrowing(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size);
 };
 
