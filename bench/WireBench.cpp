@@ -51,12 +51,12 @@ template <class T>
 void add(bench::Measurements& measurements, const std::string& name, const T& message) {
   measurements.add(name + "/copy", [message] {
     T copy = message;
-    benchmark::DoNotOptimize(&copy);
+    bench::keep(&copy);
   });
   measurements.add(name + "/encode", [message, out = ByteBuffer{}]() mutable {
     out.clear();
     message.encode(out);
-    benchmark::DoNotOptimize(out.bytes().data());
+    bench::keep(out.bytes().data());
   });
 
   ByteBuffer encoded;
@@ -64,13 +64,13 @@ void add(bench::Measurements& measurements, const std::string& name, const T& me
   // The read position cannot move back, so each decode needs a new buffer, which is also timed by itself.
   measurements.add(name + "/buffer", [encoded] {
     ByteBuffer in{encoded.bytes()};
-    benchmark::DoNotOptimize(&in);
+    bench::keep(&in);
   });
   measurements.add(name + "/buffer+decode", [encoded] {
     ByteBuffer in{encoded.bytes()};
     T decoded;
     decoded.decode(in);
-    benchmark::DoNotOptimize(&decoded);
+    bench::keep(&decoded);
   });
 }
 
@@ -144,12 +144,12 @@ template <class T>
 void addProtobuf(bench::Measurements& measurements, const std::string& name, const T& message) {
   measurements.add(name + "/protobuf encode", [message, out = std::string{}]() mutable {
     message.SerializeToString(&out);
-    benchmark::DoNotOptimize(out.data());
+    bench::keep(out.data());
   });
   measurements.add(name + "/protobuf decode", [encoded = message.SerializeAsString()] {
     T decoded;
     decoded.ParseFromString(encoded);
-    benchmark::DoNotOptimize(&decoded);
+    bench::keep(&decoded);
   });
 }
 
