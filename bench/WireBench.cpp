@@ -1,5 +1,8 @@
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Measure.h"
 #include "korvath/net/Proto/ProtoJit/Login.h"
@@ -47,13 +50,18 @@ MapViewPlayerNotify mapView() {
   return message;
 }
 
+constexpr std::size_t kMappedBytes = std::size_t{1} << 22;
+
 template <class T>
 void add(bench::Measurements& measurements, const std::string& name, const T& message) {
   measurements.add(name + "/copy", [message] {
     T copy = message;
     bench::keep(&copy);
   });
-  measurements.add(name + "/encode", [message, out = ByteBuffer{}]() mutable {
+  // The encoder writes into a buffer so large that the allocator maps it by itself, so that its bytes start a page in
+  // every run. A small buffer lands where earlier benchmarks left room, which changes with their order; a message
+  // written across the end of a page took up to 16 ns longer.
+  measurements.add(name + "/encode", [message, out = ByteBuffer{std::vector<std::uint8_t>(kMappedBytes)}]() mutable {
     out.clear();
     message.encode(out);
     bench::keep(out.bytes().data());
