@@ -15,7 +15,8 @@ namespace korvath::bench {
 /// Keeps the object at `address`, and all that it reaches, as if read: the step that made it cannot be dropped. The
 /// address is handed over in a register with both compilers. Google Benchmark's `DoNotOptimize` lets the compiler
 /// pick a register or memory, and clang picks memory: a store and a load in each iteration that g++ does not pay,
-/// which put a nanosecond on a 23 ns encode.
+/// which put a nanosecond on a 23 ns encode. So the wire benchmarks, whose times are compared between the two
+/// compilers, use this.
 [[gnu::always_inline]] inline void keep(const void* address) { asm volatile("" : : "r"(address) : "memory"); }
 
 /// Runs benchmarks and keeps their times, so that a program can print ratios within one run.
