@@ -58,9 +58,9 @@ void add(bench::Measurements& measurements, const std::string& name, const T& me
     T copy = message;
     bench::keep(&copy);
   });
-  // The encoder writes into a buffer so large that the allocator maps it by itself, so that its bytes start a page in
-  // every run. A small buffer lands where earlier benchmarks left room, which changes with their order; a message
-  // written across the end of a page took up to 16 ns longer.
+  // The encoder writes into a buffer so large that the allocator maps it by itself, so that its bytes start at the same
+  // place in a page in every run, just after the allocator's header. A small buffer lands where earlier benchmarks left
+  // room, which changes with their order; a message written across the end of a page took up to 16 ns longer.
   measurements.add(name + "/encode", [message, out = ByteBuffer{std::vector<std::uint8_t>(kMappedBytes)}]() mutable {
     out.clear();
     message.encode(out);
