@@ -50,6 +50,8 @@ MapViewPlayerNotify mapView() {
   return message;
 }
 
+/// The size of each encoder's output buffer: 4 MB, far above what the allocator serves from its heap, so that it maps
+/// the buffer by itself.
 constexpr std::size_t kMappedBytes = std::size_t{1} << 22;
 
 template <class T>
