@@ -82,6 +82,23 @@ TEST(ExactBytes, ListsOfRecords) {
               "0d000000 0e00000000000000");
 }
 
+// 40 records of 12 bytes do not fit in the room that a new buffer starts with, so the list is written after it grows.
+TEST(ExactBytes, AListOfRecordsLongerThanTheFirstRoom) {
+  const auto littleEndian = [](std::uint64_t value, int width) {
+    std::vector<std::uint8_t> bytes;
+    for (int byte = 0; byte < width; ++byte) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
+    return toHex(bytes);
+  };
+  PlayerAttrNotify message{.reason = 217};
+  std::string bytes = "d9000000  2800";
+  for (std::int32_t key = 0; key < 40; ++key) {
+    message.attrList.push_back({key, -1'000'003LL * key});
+    bytes += " " + littleEndian(static_cast<std::uint64_t>(key), 4) +
+             littleEndian(static_cast<std::uint64_t>(-1'000'003LL * key), 8);
+  }
+  expectBytes(message, 10106, bytes + "  0000");
+}
+
 TEST(ExactBytes, FourLevelsOfRecords) {
   const ChatGroupInfo corps{.groupId = 6, .groupName = "B", .groupPosition = 7};
   const ChatPlayerInfo sender{.playerId = 3,

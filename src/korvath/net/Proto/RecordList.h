@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,11 +50,12 @@ struct Unbounded {
   }
   /// Throws as a read of `size` bytes that are not there does.
   [[noreturn]] static void refuseCut(const ByteBuffer& bytebuffer, std::size_t size) { bytebuffer.throwCut(size); }
-  /// Appends `size` bytes as they stand.
-  static void append(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size);
-  /// Makes room for the bytes that did not fit, then appends them: a call of its own, so that `append` saves no
-  /// registers for it.
-  [[gnu::noinline]] static void appendGrowing(ByteBuffer& bytebuffer, const std::uint8_t* bytes, std::size_t size);
+  /// Moves `bytebuffer`'s end past `size` more bytes, making room for them if need be, and gives where they start.
+  static std::uint8_t* claim(ByteBuffer& bytebuffer, std::size_t size) {
+    std::uint8_t* const at = bytebuffer.room() < size ? bytebuffer.grow(bytebuffer.end_, size) : bytebuffer.end_;
+    bytebuffer.end_ = at + size;
+    return at;
+  }
 };
 
 /// Encodes a record of numbers with its encoder inlined, even where the compiler would not choose to.
@@ -89,31 +89,30 @@ inline constexpr bool kEncodeFromCopy = true;
 inline constexpr bool kEncodeFromCopy = false;
 #endif
 
+/// Encodes records of numbers into the bytes at `to`, which are there, each by a cursor with no end. `to` is
+/// `__restrict`: the compiler may take it that no write through it touches the cursor, which then lives in registers,
+/// and no write checks for room. Inlined, the promise would be lost with g++, so it stays a call of its own.
+template <class Record>
+[[gnu::noinline]] void encodeWhole(std::uint8_t* __restrict to, const Record* first, const Record* last) {
+  for (; first != last; ++first, to += kWireSize<Record>) {
+    ByteBuffer cursor = Unbounded::writer(to);
+    if constexpr (kEncodeFromCopy) {
+      const Record copy = *first;
+      encodeInline(cursor, copy);
+    } else {
+      encodeInline(cursor, *first);
+    }
+    assert(Unbounded::writePosition(cursor) == to + kWireSize<Record>);
+  }
+}
+
 template <class Record>
 KORVATH_LIST_LOOP void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
   if (records.size() > std::numeric_limits<std::uint16_t>::max()) throwTooManyRecords(records.size());
   bytebuffer.writeUInt16(static_cast<std::uint16_t>(records.size()));
   if constexpr (kWireSize<Record> != 0) {
-    static_assert(std::is_trivially_copyable_v<Record>, "a record of numbers takes at most its own size on the wire");
-    // Each is written by a cursor with no end into bytes on the stack, which the compiler can see are apart from the
-    // cursor, so that no write checks for room; they are then appended in one copy.
-    constexpr std::size_t kBatch = std::max<std::size_t>(1, 1024 / sizeof(Record));
-    for (auto record = records.begin(); record != records.end();) {
-      const auto last = record + std::min<std::ptrdiff_t>(kBatch, records.end() - record);
-      std::uint8_t staged[kBatch * sizeof(Record)];
-      std::size_t size = 0;
-      for (; record != last; ++record) {
-        ByteBuffer cursor = Unbounded::writer(staged + size);
-        if constexpr (kEncodeFromCopy) {
-          const Record copy = *record;
-          encodeInline(cursor, copy);
-        } else {
-          encodeInline(cursor, *record);
-        }
-        size = static_cast<std::size_t>(Unbounded::writePosition(cursor) - staged);
-      }
-      Unbounded::append(bytebuffer, staged, size);
-    }
+    const std::size_t size = records.size() * kWireSize<Record>;
+    encodeWhole(Unbounded::claim(bytebuffer, size), records.data(), records.data() + records.size());
   } else {
     for (const Record& record : records) record.encode(bytebuffer);
   }
