@@ -82,7 +82,8 @@ template <class Record>
 #endif
 
 /// clang moves neighbouring fields of a record together, in fewer and wider reads and writes, when it reads the record
-/// whole before it writes any of it; g++ then goes through memory, and does better with the record where it lies.
+/// whole before it writes any of it; g++ then shuffles the fields through vector registers, and does better with the
+/// record where it lies.
 #ifdef __clang__
 inline constexpr bool kEncodeFromCopy = true;
 #else
