@@ -94,7 +94,8 @@ inline constexpr bool kEncodeFromCopy = false;
 /// `__restrict`: the compiler may take it that no write through it touches the cursor, which then lives in registers,
 /// and no write checks for room. Inlined, the promise would be lost with g++, so it stays a call of its own.
 template <class Record>
-[[gnu::noinline]] void encodeWhole(std::uint8_t* __restrict to, const Record* first, const Record* last) {
+KORVATH_LIST_LOOP [[gnu::noinline]] void encodeWhole(std::uint8_t* __restrict to, const Record* first,
+                                                     const Record* last) {
   for (; first != last; ++first, to += kWireSize<Record>) {
     ByteBuffer cursor = Unbounded::writer(to);
     if constexpr (kEncodeFromCopy) {
