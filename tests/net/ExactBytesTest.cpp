@@ -85,8 +85,9 @@ TEST(ExactBytes, ListsOfRecords) {
 // 40 records of 12 bytes do not fit in the room that a new buffer starts with, so the list is written after it grows.
 TEST(ExactBytes, AListOfRecordsLongerThanTheFirstRoom) {
   const auto littleEndian = [](std::uint64_t value, int width) {
-    std::vector<std::uint8_t> bytes;
-    for (int byte = 0; byte < width; ++byte) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width));
+    for (std::size_t byte = 0; byte < bytes.size(); ++byte)
+      bytes[byte] = static_cast<std::uint8_t>(value >> (8 * byte));
     return toHex(bytes);
   };
   PlayerAttrNotify message{.reason = 217};
