@@ -84,19 +84,12 @@ TEST(ExactBytes, ListsOfRecords) {
 
 // 40 records of 12 bytes do not fit in the room that a new buffer starts with, so the list is written after it grows.
 TEST(ExactBytes, AListOfRecordsLongerThanTheFirstRoom) {
-  const auto littleEndian = [](auto number) {
-    std::vector<std::uint8_t> bytes(sizeof number);
-    for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
-      bytes[byte] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(number) >> (8 * byte));
-    }
-    return toHex(bytes);
-  };
   PlayerAttrNotify message{.reason = 217};
   std::string bytes = "d9000000  2800";
   for (std::int32_t key = 0; key < 40; ++key) {
     const std::int64_t value = -1'000'003LL * key;
     message.attrList.push_back({key, value});
-    bytes += " " + littleEndian(key) + littleEndian(value);
+    bytes += " " + toHex(littleEndian(key)) + toHex(littleEndian(value));
   }
   expectBytes(message, 10106, bytes + "  0000");
 }

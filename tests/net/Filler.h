@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "support/Hex.h"
 #include "testing/WireWalk.h"
 
 namespace korvath::net {
@@ -42,9 +43,8 @@ class Filler {
  private:
   template <class Number>
   void append(Number number) {
-    for (unsigned byte = 0; byte < sizeof number; ++byte) {
-      bytes_.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(number) >> 8 * byte));
-    }
+    const std::vector<std::uint8_t> bytes = littleEndian(number);
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
   }
 
   std::uint64_t serial_ = 0;

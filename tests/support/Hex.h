@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,6 +19,16 @@ inline std::string toHex(std::span<const std::uint8_t> bytes) {
   std::string digits;
   for (const std::uint8_t byte : bytes) digits += {kDigits[byte / 16], kDigits[byte % 16]};
   return digits;
+}
+
+/// A number's bytes as the wire has them, least significant first, worked out without `ByteBuffer`.
+template <class Number>
+std::vector<std::uint8_t> littleEndian(Number number) {
+  std::vector<std::uint8_t> bytes(sizeof number);
+  for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
+    bytes[byte] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(number) >> (8 * byte));
+  }
+  return bytes;
 }
 
 inline std::vector<std::uint8_t> fromHex(const std::string& grouped) {
