@@ -97,15 +97,25 @@ class ByteBuffer {
 
   /// Both paths overwrite `end_` without reading it again, so a run of fields keeps it in a register and stores it
   /// once.
+  ///
+  /// To the compiler, a write through a byte pointer may change any object, `limit_` among them, so each field loads
+  /// the limit again. clang takes the promise that the write left `limit_` as it was, and a run of fields then keeps
+  /// the limit in a register too; g++ 12 makes nothing of such a promise. The bytes never lie inside a `ByteBuffer`,
+  /// so the promise holds.
   template <class Number>
   [[gnu::always_inline]] void writeNumber(Number value) {
     std::uint8_t* at = end_;
-    if (!fits<Number>(at, limit_)) [[unlikely]] {
+    std::uint8_t* limit = limit_;
+    if (!fits<Number>(at, limit)) [[unlikely]] {
       end_ = nullptr;
       at = grow(at, sizeof value);
+      limit = limit_;
     }
     std::memcpy(at, &value, sizeof value);
     end_ = at + sizeof value;
+#ifdef __clang__
+    __builtin_assume(limit_ == limit);
+#endif
   }
 
   /// A number where it lies in the bytes. A read through it, unlike one by `memcpy`, cannot be a read of the cursor.
