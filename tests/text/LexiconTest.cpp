@@ -1,7 +1,11 @@
 #include "korvath/text/Lexicon.h"
 
 #include <gmock/gmock.h>
+#include <pthread.h>
 
+#include <exception>
+#include <functional>
+#include <optional>
 #include <random>
 #include <type_traits>
 
@@ -25,6 +29,30 @@ config::Tables tablesWithWords(const std::vector<std::string>& words) {
   std::string list;
   for (const std::string& word : words) list += (list.empty() ? "\"" : ", \"") + word + "\"";
   return tablesFrom({{"lexiconconfig", R"({"enNameCfg": [], "NameCfg": [)" + list + "]}"}});
+}
+
+/// Runs `work` on a thread with the stack of a phone's worker thread, and passes on what it throws.
+void onSmallStack(std::function<void()> work) {
+  std::exception_ptr thrown;
+  std::function<void()> guarded = [&] {
+    try {
+      work();
+    } catch (...) {
+      thrown = std::current_exception();
+    }
+  };
+  pthread_attr_t attributes;
+  pthread_t thread;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 512 * 1024), 0);
+  const auto run = [](void* function) -> void* {
+    (*static_cast<std::function<void()>*>(function))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &guarded), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  if (thrown) std::rethrow_exception(thrown);
 }
 
 /// Compares with the literal algorithm on texts made of the words, their beginnings and ends, and arbitrary bytes.
@@ -102,6 +130,17 @@ TEST(Lexicon, OnlyTheFilterHasAWindow) {
   const Lexicon lexicon{tablesWithWords({fits, tooLong}), kDomestic};
   EXPECT_EQ(lexicon.filter(tooLong + fits), tooLong + "**");
   EXPECT_EQ(lexicon.isLegal(tooLong + fits).word, tooLong);
+}
+
+TEST(Lexicon, FindsAListedWordOfAMegabyteBuiltOnASmallStack) {
+  // Only the first byte starts a listed word, so no search walks far from any other start.
+  const std::string word = 'k' + std::string((1 << 20) - 1, 'a');
+  const config::Tables tables = tablesWithWords({word, "bab"});
+  std::optional<Lexicon> lexicon;
+  onSmallStack([&] { lexicon.emplace(tables, kDomestic); });
+  EXPECT_EQ(lexicon->isLegal("b" + word).word, word);
+  EXPECT_TRUE(lexicon->isLegal(word.substr(0, word.size() - 1)).legal);
+  EXPECT_EQ(lexicon->filter(word + "bab"), word + "**");
 }
 
 TEST(Lexicon, TheWordSetFollowsTheLocaleAtEachCall) {

@@ -52,8 +52,8 @@ std::string without(std::string_view text, std::string_view unwanted) {
 class Masking {
  public:
   Masking(const WordSet& words, std::string_view text) : text_(text), struck_(text), wordLengthAt_(text.size()) {
-    for (auto match = words.find(text); match; match = words.find(text, match->start + 1)) {
-      if (match->length > 1 + tempLen) continue;
+    constexpr std::size_t kLongest = 1 + tempLen;
+    for (auto match = words.find(text, 0, kLongest); match; match = words.find(text, match->start + 1, kLongest)) {
       wordLengthAt_[match->start] = static_cast<std::uint8_t>(match->length);
       placesOf_[wordAt(match->start)].push_back(match->start);
     }

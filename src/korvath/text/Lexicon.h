@@ -13,7 +13,9 @@ namespace korvath::text {
 
 /// The word filter: tests and cleans what players type.
 ///
-/// It works on bytes, folds no case, accepts any text and takes time linear in its length. The words are those of
+/// It works on bytes, folds no case and accepts any text. From each byte of a text it looks as far as the longest
+/// listed word reaches, so `isLegal` takes time in proportion to the text's length times the length of that word;
+/// `filter` looks at most 51 bytes from each, so its time is in proportion to the text's length. The words are those of
 /// `lexiconconfig`, chosen anew at each call: `enNameCfg` in the overseas build while the language is not Chinese, and
 /// `NameCfg` otherwise.
 ///

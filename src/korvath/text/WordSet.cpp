@@ -9,32 +9,46 @@ std::size_t valueOf(char byte) { return static_cast<unsigned char>(byte); }
 
 }  // namespace
 
-WordSet::WordSet(std::vector<std::string_view> words) {
+WordSet::WordSet(std::vector<std::string_view> words) : nodes_(1) {
   std::sort(words.begin(), words.end());
-  if (!words.empty()) root_ = build(words, 0);
+  if (!words.empty()) build(words);
 }
 
-/// The node for some sorted words that agree in their first `depth` bytes.
-WordSet::Node WordSet::build(std::span<const std::string_view> words, std::size_t depth) {
-  // Only the shortest word at a place is ever found, so those that go on from here are left out.
-  if (words.front().size() == depth) return {.endsWord = true};
+/// Without recursion, so that a word of any length needs no more stack than a short one. Each task fills one node for
+/// some sorted words that agree in their first `depth` bytes.
+void WordSet::build(std::span<const std::string_view> words) {
+  struct Task {
+    std::span<const std::string_view> words;
+    std::size_t depth;
+    std::size_t node;
+  };
+  std::vector<Task> tasks{{.words = words, .depth = 0, .node = 0}};
+  while (!tasks.empty()) {
+    auto [group, depth, index] = tasks.back();
+    tasks.pop_back();
+    // Only the shortest word at a place is ever found, so those that go on from here are left out.
+    if (group.front().size() == depth) {
+      nodes_[index] = {.endsWord = true};
+      continue;
+    }
 
-  const std::size_t lowest = valueOf(words.front()[depth]);
-  const std::size_t highest = valueOf(words.back()[depth]);
-  const Node node{.firstChild = static_cast<std::uint32_t>(nodes_.size()),
-                  .childCount = static_cast<std::uint16_t>(highest - lowest + 1),
-                  .lowestByte = static_cast<std::uint8_t>(lowest)};
-  nodes_.resize(nodes_.size() + node.childCount);
+    const std::size_t lowest = valueOf(group.front()[depth]);
+    const std::size_t highest = valueOf(group.back()[depth]);
+    const Node node{.firstChild = static_cast<std::uint32_t>(nodes_.size()),
+                    .childCount = static_cast<std::uint16_t>(highest - lowest + 1),
+                    .lowestByte = static_cast<std::uint8_t>(lowest)};
+    nodes_[index] = node;
+    nodes_.resize(nodes_.size() + node.childCount);
 
-  while (!words.empty()) {
-    const char byte = words.front()[depth];
-    std::size_t alike = 1;
-    while (alike < words.size() && words[alike][depth] == byte) ++alike;
-    const Node built = build(words.first(alike), depth + 1);
-    nodes_[node.firstChild + valueOf(byte) - lowest] = built;
-    words = words.subspan(alike);
+    while (!group.empty()) {
+      const char byte = group.front()[depth];
+      std::size_t alike = 1;
+      while (alike < group.size() && group[alike][depth] == byte) ++alike;
+      tasks.push_back(
+          {.words = group.first(alike), .depth = depth + 1, .node = node.firstChild + valueOf(byte) - lowest});
+      group = group.subspan(alike);
+    }
   }
-  return node;
 }
 
 const WordSet::Node* WordSet::child(const Node& parent, char byte) const {
@@ -42,10 +56,11 @@ const WordSet::Node* WordSet::child(const Node& parent, char byte) const {
   return index < parent.childCount ? &nodes_[parent.firstChild + index] : nullptr;
 }
 
-std::optional<WordSet::Match> WordSet::find(std::string_view text, std::size_t from) const {
+std::optional<WordSet::Match> WordSet::find(std::string_view text, std::size_t from, std::size_t longest) const {
   for (std::size_t start = from; start < text.size(); ++start) {
-    const Node* node = &root_;
-    for (std::size_t at = start; at < text.size(); ++at) {
+    const Node* node = &nodes_.front();
+    const std::size_t end = start + std::min(longest, text.size() - start);
+    for (std::size_t at = start; at < end; ++at) {
       node = child(*node, text[at]);
       if (!node) break;
       if (node->endsWord) return Match{.start = start, .length = at + 1 - start};

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,8 +23,10 @@ class WordSet {
   /// No word may be empty.
   explicit WordSet(std::vector<std::string_view> words);
 
-  /// The word that starts earliest, at `from` or later; of those that start there, the shortest.
-  std::optional<Match> find(std::string_view text, std::size_t from = 0) const;
+  /// Of the words of at most `longest` bytes, the one that starts earliest, at `from` or later; of those that start
+  /// there, the shortest. It looks at no more bytes from each start than the smaller of `longest` and the longest word.
+  std::optional<Match> find(std::string_view text, std::size_t from = 0,
+                            std::size_t longest = std::numeric_limits<std::size_t>::max()) const;
 
  private:
   /// A node's children stand side by side, one for every byte from the lowest to the highest that can follow, so a step
@@ -35,11 +38,11 @@ class WordSet {
     bool endsWord = false;
   };
 
-  Node build(std::span<const std::string_view> words, std::size_t depth);
+  /// Fills the nodes from the root down; the words are sorted and not empty.
+  void build(std::span<const std::string_view> words);
   const Node* child(const Node& parent, char byte) const;
 
-  std::vector<Node> nodes_;
-  Node root_;
+  std::vector<Node> nodes_;  ///< the root first
 };
 
 }  // namespace korvath::text::detail
