@@ -176,10 +176,33 @@ TEST(Lexicon, AnAbsentTextIsLegalAndStaysAbsent) {
   EXPECT_EQ(lexicon.delErrorChar(""), "");
 }
 
-TEST(Lexicon, RefusesAWordThatBreaksTheForm) {
-  for (const std::string word : {"", "ab", "a*b"}) {
-    const auto load = [&] { return Lexicon{tablesWithWords({"fine", word}), kDomestic}; };
-    EXPECT_THAT(load, testing::ThrowsMessage<config::TableError>(testing::HasSubstr('"' + word + '"')));
+TEST(Lexicon, RefusesAWordThatBreaksTheFormAndQuotesItOnOneShortLine) {
+  // The words as the file spells them, and as the error shows them.
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"("")"},
+      {"ab", R"("ab")"},
+      {"a*b", R"("a*b")"},
+      {R"(a\u0000)", R"("a\u0000")"},
+      {R"(a\n*)", R"("a\n*")"},
+      {R"(\"\\)", R"("\"\\")"},
+      {std::string(100000, 'a') + '*', '"' + std::string(40, 'a') + R"("...)"},
+      {R"(\u2028*)", R"("\u2028*")"},
+      {R"(\u2029*)", R"("\u2029*")"},
+      {R"(\u202a*)", R"("\u202a*")"},
+      {R"(\u202b*)", R"("\u202b*")"},
+      {R"(\u202c*)", R"("\u202c*")"},
+      {R"(\u202d*)", R"("\u202d*")"},
+      {R"(\u202e*)", R"("\u202e*")"},
+      {R"(\u2066*)", R"("\u2066*")"},
+      {R"(\u2067*)", R"("\u2067*")"},
+      {R"(\u2068*)", R"("\u2068*")"},
+      {R"(\u2069*)", R"("\u2069*")"},
+  };
+  for (const auto& [spelled, shown] : cases) {
+    const auto load = [&] { return Lexicon{tablesWithWords({"fine", spelled}), kDomestic}; };
+    EXPECT_THAT(load, testing::ThrowsMessage<config::TableError>(testing::StrEq(
+                          std::string{lexiconconfig::kModule.path} + ".json: row 1, field NameCfg: word 2, " + shown +
+                          ", must have three bytes or more, and no *")));
   }
 }
 

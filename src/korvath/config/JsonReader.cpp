@@ -43,6 +43,37 @@ std::string describe(std::string_view rest) {
   return byte > ' ' && byte < 0x7F ? std::string{'\'', first, '\''} : "the byte " + std::to_string(byte);
 }
 
+bool continuesLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+struct Letter {
+  char32_t code;
+  std::size_t size;
+};
+
+/// Stands for a byte that starts no well-formed letter, which is shown as it is.
+constexpr char32_t kNoLetter = 0xFFFD;
+
+/// The letter that starts at `at`; of a byte that starts none, the byte alone as `kNoLetter`.
+Letter letterAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t size = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 0;
+  if (size == 1) return {lead, 1};
+  if (size == 0 || text.size() - at < size) return {kNoLetter, 1};
+  char32_t code = lead & (0x7F >> size);
+  for (std::size_t next = at + 1; next < at + size; ++next) {
+    if (!continuesLetter(text[next])) return {kNoLetter, 1};
+    code = code << 6 | (static_cast<unsigned char>(text[next]) & 0x3F);
+  }
+  return {code, size};
+}
+
+/// What an error must not show raw, since it could cut a log line short, break it or make it read backwards: the
+/// control characters, the line and paragraph separators, and the marks that embed, override or isolate a direction.
+bool mustEscape(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0x2028 && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
 /// The first quote, backslash or control character, or else `end`. Looks at eight bytes at a time.
 char* skipPlainText(char* at, const char* end) {
   static_assert(std::endian::native == std::endian::little);
@@ -73,26 +104,25 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
 
 std::string quoted(std::string_view name) {
   constexpr std::size_t kLongest = 40;
-  const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(name[at]); };
   std::size_t length = std::min(name.size(), kLongest);
-  while (length < name.size() && length > 0 && (byteAt(length) & 0xC0) == 0x80) --length;  // not inside a letter
+  while (length < name.size() && length > 0 && continuesLetter(name[length])) --length;  // not inside a letter
+  const std::string_view shown = name.substr(0, length);
 
   constexpr std::string_view kMeanings = "\"\\\b\f\n\r\t";
   constexpr std::string_view kEscapes = "\"\\bfnrt";
   constexpr std::string_view kHex = "0123456789abcdef";
   std::string out = "\"";
-  const auto escape = [&](unsigned code) { out += {'\\', 'u', '0', '0', kHex[code >> 4], kHex[code & 0xF]}; };
-  for (std::size_t at = 0; at < length; ++at) {
-    const unsigned code = byteAt(at);
-    if (const std::size_t index = kMeanings.find(name[at]); index != std::string_view::npos) {
+  for (std::size_t at = 0; at < shown.size();) {
+    const Letter letter = letterAt(shown, at);
+    if (const std::size_t index = kMeanings.find(shown[at]); index != std::string_view::npos) {
       out += {'\\', kEscapes[index]};
-    } else if (code < ' ' || code == 0x7F) {
-      escape(code);
-    } else if (code == 0xC2 && at + 1 < length && byteAt(at + 1) >= 0x80 && byteAt(at + 1) < 0xA0) {
-      escape(byteAt(++at));  // U+0080 to U+009F
+    } else if (mustEscape(letter.code)) {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[letter.code >> shift & 0xF];
     } else {
-      out += name[at];
+      out += shown.substr(at, letter.size);
     }
+    at += letter.size;
   }
   return out + (length < name.size() ? "\"..." : "\"");
 }

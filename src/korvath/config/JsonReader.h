@@ -37,8 +37,10 @@ class JsonError : public std::runtime_error {
 /// The integer that the whole of `text` spells in decimal, or none.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
-/// A name or key from a file as an error shows it: in double quotes, its control characters, quotes and backslashes
-/// escaped as in JSON, and cut with `...` after a few dozen bytes, so that any name makes a short line.
+/// A name, key or word from a file as an error shows it, so that any of them makes one short line that reads the right
+/// way: in double quotes, with its quotes, backslashes and control characters escaped as in JSON, and so too the line
+/// and paragraph separators and the marks that turn text around (U+202A to U+202E, U+2066 to U+2069), as `\u202e`.
+/// What follows its first 40 bytes is cut, and never inside a letter, with `...` after the quotes.
 std::string quoted(std::string_view name);
 
 /// A pull parser for strict JSON in UTF-8: the caller asks for what must come next, and gets it or a `JsonError`.

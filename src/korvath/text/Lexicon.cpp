@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
+#include "korvath/config/JsonReader.h"
 #include "korvath/config/rows/Texts.h"
 
 namespace korvath::text {
@@ -20,11 +22,13 @@ constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 constexpr std::size_t tempLen = 50;
 
 /// `filter` relies on this form: masking shortens the text, and never makes a new word.
-WordSet checkedWordSet(const std::vector<std::string_view>& words) {
-  for (const std::string_view word : words) {
+WordSet checkedWordSet(const std::vector<std::string_view>& words, std::string_view field) {
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    const std::string_view word = words[index];
     if (word.size() > kMask.size() && word.find('*') == std::string_view::npos) continue;
-    throw config::TableError{std::string{lexiconconfig::kModule.path} + ".json: the word \"" + std::string{word} +
-                             "\" must have three bytes or more, and no *"};
+    throw config::TableError{std::string{lexiconconfig::kModule.path} + ".json: row 1, field " + std::string{field} +
+                             ": word " + std::to_string(index + 1) + ", " + config::detail::quoted(word) +
+                             ", must have three bytes or more, and no *"};
   }
   return WordSet{words};
 }
@@ -102,8 +106,8 @@ class Masking {
 
 Lexicon::Lexicon(const config::Tables& tables, const Locale& locale)
     : locale_(locale),
-      enNameCfg_(checkedWordSet(tables.get<lexiconconfig>().row().enNameCfg)),
-      nameCfg_(checkedWordSet(tables.get<lexiconconfig>().row().NameCfg)),
+      enNameCfg_(checkedWordSet(tables.get<lexiconconfig>().row().enNameCfg, "enNameCfg")),
+      nameCfg_(checkedWordSet(tables.get<lexiconconfig>().row().NameCfg, "NameCfg")),
       errchar_(forbiddenCharacters(locale)) {}
 
 Lexicon::Verdict Lexicon::isLegal(std::optional<std::string_view> text) const {
