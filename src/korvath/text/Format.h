@@ -8,6 +8,11 @@
 
 #include "korvath/config/rows/Chat.h"
 
+// Filling the placeholders of a text, as chat lines and labels are filled.
+//
+// An argument holds a copy of its text, and what a function gives is the caller's; nothing is kept between calls, so
+// any number of threads may call them at once. A `FormatError` leaves nothing behind.
+
 namespace korvath::text {
 
 /// A format that is ill-formed, or arguments that do not fit it.

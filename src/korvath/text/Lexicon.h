@@ -9,9 +9,17 @@
 #include "korvath/text/Locale.h"
 #include "korvath/text/WordSet.h"
 
+// The word filter: tests and cleans what players type.
+//
+// A `Lexicon` copies what it needs of the listed words as it is built, and refers to the tables no more; it refers to
+// the application's `Locale`, which must outlive it. A constructor that throws leaves no filter behind; the word table
+// stays loaded in the `Tables` if it loaded. Once built, a `Lexicon` never changes: any number of threads may call it
+// at once, as long as none changes the `Locale` meanwhile. Building one loads `lexiconconfig` through the `Tables`, a
+// use of them like any other.
+
 namespace korvath::text {
 
-/// The word filter: tests and cleans what players type.
+/// Tests and cleans what players type by the words of a table.
 ///
 /// It works on bytes, folds no case and accepts any text. From each byte of a text it looks as far as the longest
 /// listed word reaches, so `isLegal` takes time in proportion to the text's length times the length of that word;
@@ -31,8 +39,8 @@ class Lexicon {
     bool operator==(const Verdict&) const = default;
   };
 
-  /// The locale must outlive this object; the tables need not. Throws `config::TableError` if a listed word is shorter
-  /// than three bytes or holds a `*`.
+  /// The locale must outlive this object; the tables need not. Throws `config::TableError` if the word table cannot be
+  /// loaded, or if a listed word is shorter than three bytes or holds a `*`.
   Lexicon(const config::Tables& tables, const Locale& locale);
   Lexicon(const config::Tables&, const Locale&&) = delete;
 

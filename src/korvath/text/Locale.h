@@ -4,6 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+// The game's languages, and the application's locale: its edition and current language.
+//
+// The application owns its one `Locale`; `Texts` and `Lexicon` refer to it and read it at each call, so it must
+// outlive them. It is a plain struct with no lock: a change may come at any time, but not while another thread calls
+// on them. Change it on the thread that uses them, or while none is in use.
+
 namespace korvath::text {
 
 /// Each value is the language's code, as the tables and the login request carry it. There is no 103.
@@ -43,8 +49,7 @@ constexpr std::optional<Language> languageFromCode(std::int64_t code) {
   return std::nullopt;
 }
 
-/// The edition and the current language. The application owns one and may change it at any time; `Texts` and `Lexicon`
-/// hold a reference to it.
+/// The edition and the current language.
 struct Locale {
   bool ABROAD = false;  ///< set in the overseas build
   Language LANGUAGE = Language::SimplifiedChinese;

@@ -9,6 +9,9 @@
 
 // The markup of table texts and shared chat lines. How its pieces look on screen, and what a tap on one does, is up to
 // the application.
+//
+// The pieces own their texts. `parseMarkup` keeps nothing between calls, so any number of threads may call it at once,
+// and it refuses nothing: what is ill-formed is plain text.
 
 namespace korvath::text {
 

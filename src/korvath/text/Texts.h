@@ -9,12 +9,18 @@
 #include "korvath/config/Tables.h"
 #include "korvath/text/Locale.h"
 
+// The display texts, in the language that is current at each call.
+//
+// A `Texts` owns nothing: the tables and the locale must outlive it. The texts that it gives are views into the tables,
+// valid for as long as the tables live, also when the language changes. A lookup loads the tables that it reads on
+// their first use (`PZdescCfg`, `UIdescCfg`, `ServerdescCfg`, and for `string` the `languageconfig_` of the language);
+// one that cannot be loaded throws its `config::TableError`, and is tried again at the next lookup. A `Texts` keeps no
+// state of its own, so threads may share it as far as they may share its `Tables`: once each table it reads is loaded,
+// and as long as none changes the `Locale` meanwhile.
+
 namespace korvath::text {
 
 /// Finds texts in the language that is current at the time of the call, alike in both editions.
-///
-/// The tables and the locale must outlive this object. The texts are views into the tables, and stay valid when the
-/// language changes. A lookup throws only if a table that it needs cannot be loaded.
 class Texts {
  public:
   Texts(const config::Tables& tables, const Locale& locale) : tables_(tables), locale_(locale) {}

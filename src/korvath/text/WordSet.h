@@ -8,10 +8,15 @@
 #include <string_view>
 #include <vector>
 
+// The word trie behind `Lexicon`, for the library's own use.
+//
+// A `WordSet` copies what it needs of its words, and keeps no reference to them. It never changes once built, so any
+// number of threads may search it at once. It is built without recursion, so that a word of any length needs no more
+// stack than a short one.
+
 namespace korvath::text::detail {
 
-/// A set of byte strings that can be searched for in a text: a trie with one level a byte. It keeps no reference to
-/// the words that it was built from.
+/// A set of byte strings that can be searched for in a text: a trie with one level a byte.
 class WordSet {
  public:
   /// A place where a word stands in a text.
