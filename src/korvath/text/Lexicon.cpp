@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
@@ -22,7 +23,7 @@ constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 constexpr std::size_t tempLen = 50;
 
 /// `filter` relies on this form: masking shortens the text, and never makes a new word.
-WordSet checkedWordSet(const std::vector<std::string_view>& words, std::string_view field) {
+const std::vector<std::string_view>& checked(const std::vector<std::string_view>& words, std::string_view field) {
   for (std::size_t index = 0; index < words.size(); ++index) {
     const std::string_view word = words[index];
     if (word.size() > kMask.size() && word.find('*') == std::string_view::npos) continue;
@@ -30,7 +31,14 @@ WordSet checkedWordSet(const std::vector<std::string_view>& words, std::string_v
                              ": word " + std::to_string(index + 1) + ", " + config::detail::quoted(word) +
                              ", must have three bytes or more, and no *"};
   }
-  return WordSet{words};
+  return words;
+}
+
+std::vector<std::string_view> fittingTheWindow(const std::vector<std::string_view>& words) {
+  std::vector<std::string_view> fitting;
+  std::copy_if(words.begin(), words.end(), std::back_inserter(fitting),
+               [](std::string_view word) { return word.size() <= 1 + tempLen; });
+  return fitting;
 }
 
 std::vector<std::string_view> forbiddenCharacters(const Locale& locale) {
@@ -56,8 +64,7 @@ std::string without(std::string_view text, std::string_view unwanted) {
 class Masking {
  public:
   Masking(const WordSet& words, std::string_view text) : text_(text), struck_(text), wordLengthAt_(text.size()) {
-    constexpr std::size_t kLongest = 1 + tempLen;
-    for (auto match = words.find(text, 0, kLongest); match; match = words.find(text, match->start + 1, kLongest)) {
+    for (auto match = words.find(text); match; match = words.find(text, match->start + 1)) {
       wordLengthAt_[match->start] = static_cast<std::uint8_t>(match->length);
       placesOf_[wordAt(match->start)].push_back(match->start);
     }
@@ -98,27 +105,30 @@ class Masking {
 
   std::string_view text_;
   std::string struck_;  ///< the text with a `*` for each byte of a masked word, so that no place moves
-  std::vector<std::uint8_t> wordLengthAt_;  ///< 0 where no word starts
+  std::vector<std::uint8_t> wordLengthAt_;  ///< 0 where no word starts; the words fit the window, and so a byte
   std::unordered_map<std::string_view, std::vector<std::size_t>> placesOf_;
 };
 
 }  // namespace
 
+Lexicon::Words::Words(const std::vector<std::string_view>& words, std::string_view field)
+    : all(checked(words, field)), windowed(fittingTheWindow(words)) {}
+
 Lexicon::Lexicon(const config::Tables& tables, const Locale& locale)
     : locale_(locale),
-      enNameCfg_(checkedWordSet(tables.get<lexiconconfig>().row().enNameCfg, "enNameCfg")),
-      nameCfg_(checkedWordSet(tables.get<lexiconconfig>().row().NameCfg, "NameCfg")),
+      enNameCfg_(tables.get<lexiconconfig>().row().enNameCfg, "enNameCfg"),
+      nameCfg_(tables.get<lexiconconfig>().row().NameCfg, "NameCfg"),
       errchar_(forbiddenCharacters(locale)) {}
 
 Lexicon::Verdict Lexicon::isLegal(std::optional<std::string_view> text) const {
-  const auto match = text ? currentWords().find(*text) : std::nullopt;
+  const auto match = text ? currentWords().all.find(*text) : std::nullopt;
   if (!match) return {};
   return {.legal = false, .word = std::string{text->substr(match->start, match->length)}};
 }
 
 std::optional<std::string> Lexicon::filter(std::optional<std::string_view> text) const {
   if (!text) return std::nullopt;
-  return Masking{currentWords(), *text}.run();
+  return Masking{currentWords().windowed, *text}.run();
 }
 
 std::optional<std::string> Lexicon::delErrorChar(std::optional<std::string_view> text) const {
@@ -128,7 +138,7 @@ std::optional<std::string> Lexicon::delErrorChar(std::optional<std::string_view>
   return cleaned;
 }
 
-const detail::WordSet& Lexicon::currentWords() const {
+const Lexicon::Words& Lexicon::currentWords() const {
   const bool chinese = locale_.LANGUAGE == GameDef::FANTI || locale_.LANGUAGE == GameDef::JIANTI;
   return locale_.ABROAD && !chinese ? enNameCfg_ : nameCfg_;
 }

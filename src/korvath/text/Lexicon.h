@@ -57,11 +57,19 @@ class Lexicon {
   std::optional<std::string> delErrorChar(std::optional<std::string_view> text) const;
 
  private:
-  const detail::WordSet& currentWords() const;
+  /// One list of words, checked, as each call searches it.
+  struct Words {
+    Words(const std::vector<std::string_view>& words, std::string_view field);
+
+    detail::WordSet all;       ///< for `isLegal`
+    detail::WordSet windowed;  ///< for `filter`: those that fit its window, so that no search looks further
+  };
+
+  const Words& currentWords() const;
 
   const Locale& locale_;
-  detail::WordSet enNameCfg_;
-  detail::WordSet nameCfg_;
+  Words enNameCfg_;
+  Words nameCfg_;
   std::vector<std::string_view> errchar_;  ///< the forbidden characters, in the order of their removal
 };
 

@@ -56,11 +56,10 @@ const WordSet::Node* WordSet::child(const Node& parent, char byte) const {
   return index < parent.childCount ? &nodes_[parent.firstChild + index] : nullptr;
 }
 
-std::optional<WordSet::Match> WordSet::find(std::string_view text, std::size_t from, std::size_t longest) const {
+std::optional<WordSet::Match> WordSet::find(std::string_view text, std::size_t from) const {
   for (std::size_t start = from; start < text.size(); ++start) {
     const Node* node = &nodes_.front();
-    const std::size_t end = start + std::min(longest, text.size() - start);
-    for (std::size_t at = start; at < end; ++at) {
+    for (std::size_t at = start; at < text.size(); ++at) {
       node = child(*node, text[at]);
       if (!node) break;
       if (node->endsWord) return Match{.start = start, .length = at + 1 - start};

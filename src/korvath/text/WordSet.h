@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,10 +27,9 @@ class WordSet {
   /// No word may be empty.
   explicit WordSet(std::vector<std::string_view> words);
 
-  /// Of the words of at most `longest` bytes, the one that starts earliest, at `from` or later; of those that start
-  /// there, the shortest. It looks at no more bytes from each start than the smaller of `longest` and the longest word.
-  std::optional<Match> find(std::string_view text, std::size_t from = 0,
-                            std::size_t longest = std::numeric_limits<std::size_t>::max()) const;
+  /// The word that starts earliest, at `from` or later; of those that start there, the shortest. It looks at no more
+  /// bytes from each start than the longest word has.
+  std::optional<Match> find(std::string_view text, std::size_t from = 0) const;
 
  private:
   /// A node's children stand side by side, one for every byte from the lowest to the highest that can follow, so a step
