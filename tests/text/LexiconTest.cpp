@@ -198,11 +198,11 @@ TEST(Lexicon, RefusesAWordThatBreaksTheFormAndQuotesItOnOneShortLine) {
       {R"(\u2068*)", R"("\u2068*")"},
       {R"(\u2069*)", R"("\u2069*")"},
   };
-  for (const auto& [spelled, shown] : cases) {
-    const auto load = [&] { return Lexicon{tablesWithWords({"fine", spelled}), kDomestic}; };
+  for (const auto& each : cases) {
+    const auto load = [&] { return Lexicon{tablesWithWords({"fine", each.first}), kDomestic}; };
     EXPECT_THAT(load, testing::ThrowsMessage<config::TableError>(testing::StrEq(
-                          std::string{lexiconconfig::kModule.path} + ".json: row 1, field NameCfg: word 2, " + shown +
-                          ", must have three bytes or more, and no *")));
+                          std::string{lexiconconfig::kModule.path} + ".json: row 1, field NameCfg: word 2, " +
+                          each.second + ", must have three bytes or more, and no *")));
   }
 }
 
