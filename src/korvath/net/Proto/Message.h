@@ -17,10 +17,10 @@
 // decoded is for throwing away, not for reading.
 //
 // Threads: a struct, or a `Message`, is shared as a standard value type is. Any number of threads may use one at
-// once through its `const` members (its fields, `opcode`, `as`, `encode` each into a buffer of its own) once it is
-// whole: once its `decode`, or its last change, happens before those uses, as it does when the message is handed over
-// through a lock, a queue or a future. A change, such as `decode` or an assignment, needs it alone. Messages share
-// nothing that is ever written, so threads may each decode and encode messages of their own at the same time.
+// once through its `const` members (its fields, `opcode`, `as`, and `encode`, each into a buffer of its own) once its
+// last change, such as its `decode`, happens before those uses, as it does when the message is handed over through a
+// lock, a queue or a future. A change, such as `decode` or an assignment, needs it alone. Messages share nothing that
+// is ever written, so threads may each decode and encode messages of their own at the same time.
 
 namespace korvath::net {
 
