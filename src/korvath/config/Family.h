@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <span>
 
+// A row's numbered columns taken together, such as `reward_1` to `reward_5`. A family and its view refer to the row's
+// cells, which the table owns, and copy none: they live no longer than the table. Nothing here throws or allocates.
+// Any number of threads may read one at once, as they may its row.
+
 namespace korvath::config {
 
 /// One of a family's columns: its number, and the row's cell.
