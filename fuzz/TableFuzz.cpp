@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = input.substr(path.size());
     const auto table = AnyTable::parse(*module, file);
     for (const std::int64_t key : table->keys()) {
-      for (const detail::Column& column : module->columns) {
+      for (const detail::Column& column : detail::rowType(*module).columns) {
         if (!table->field(key, column.name) && !column.type->isMap) std::abort();
       }
     }

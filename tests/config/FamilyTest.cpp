@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -10,15 +9,37 @@
 #include "korvath/config/rows/ActivityRecharge.h"
 #include "support/ShippedTables.h"
 
-// Every allocation of this program passes through here, so that a test can count those of one call.
+// Every allocation of this program passes through here. It is counted only on a thread that holds a
+// `CountedAllocations`, so the other tests of the program allocate as they would without it.
 namespace {
-std::atomic<std::int64_t> allocations{0};
+
+thread_local bool counting = false;
+thread_local std::int64_t allocations = 0;
+
+/// Counts the allocations of this thread while it lives.
+class CountedAllocations {
+ public:
+  CountedAllocations() {
+    allocations = 0;
+    counting = true;
+  }
+  ~CountedAllocations() { counting = false; }
+  CountedAllocations(const CountedAllocations&) = delete;
+  CountedAllocations& operator=(const CountedAllocations&) = delete;
+
+  std::int64_t count() const { return allocations; }
+};
+
 }  // namespace
 
 void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc{};
+  if (counting) ++allocations;
+  for (;;) {
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    const std::new_handler handler = std::get_new_handler();
+    if (!handler) throw std::bad_alloc{};
+    handler();
+  }
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
@@ -28,22 +49,42 @@ namespace {
 
 TEST(Family, ReadingOneAllocatesNothing) {
   const Act_12060Cfg& row = shipped<Act_12060Cfg>(4);
-  const std::int64_t before = allocations;
-
+  std::int64_t seen = 0;
+  std::int64_t allocated = 0;
   std::int64_t numbers = 0;
   std::int64_t items = 0;
-  for (const auto& [number, bundle] : row.reward_N()) {
-    numbers += number;
-    items += static_cast<std::int64_t>(bundle.size());
-  }
-  const Bundle* third = row.reward_N().find(3);
-  const std::size_t size = row.recharge_N().size();
+  const Bundle* third = nullptr;
+  std::size_t size = 0;
+  std::int64_t itemsInView = 0;
+  const Bundle* thirdInView = nullptr;
+  {
+    const CountedAllocations guard;
+    ::operator delete(::operator new(1));  // so that a count of 0 below is known to mean something
+    seen = guard.count();
 
-  EXPECT_EQ(allocations - before, 0);
+    for (const auto& [number, bundle] : row.reward_N()) {
+      numbers += number;
+      items += static_cast<std::int64_t>(bundle.size());
+    }
+    third = row.reward_N().find(3);
+    size = row.recharge_N().size();
+
+    const auto rewards = row.reward_N();
+    const FamilyView<Bundle> view = rewards;
+    for (const auto& [number, bundle] : view) itemsInView += static_cast<std::int64_t>(bundle.size());
+    thirdInView = view.find(3);
+
+    allocated = guard.count() - seen;
+  }
+
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(allocated, 0);
   EXPECT_EQ(numbers, 1 + 2 + 3 + 4 + 5);
   EXPECT_GT(items, 0);
   EXPECT_EQ(third, &row.reward_3);
   EXPECT_EQ(size, 5U);
+  EXPECT_EQ(itemsInView, items);
+  EXPECT_EQ(thirdInView, &row.reward_3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "korvath/net/Proto/ProtoFactory.h"
@@ -11,6 +12,9 @@
 
 namespace korvath::net {
 namespace {
+
+// Only the dispatch table makes a message from its type.
+static_assert(!std::is_constructible_v<Message, const detail::MessageType&>);
 
 TEST(Message, HoldsAnyMessageForSending) {
   std::vector<Message> outbox;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "korvath/net/Proto/ProtoJit/Connection.h"
 #include "support/Hex.h"
 
 namespace korvath::net {
+
+/// In a source of its own, which includes nothing but ProtoFactory.h.
+bool throwsBadFunctionCall(ProtoFactory::Entry entry);
+
 namespace {
 
 TEST(ProtoFactory, OnlyOpcodesHaveEntries) {
@@ -16,8 +18,7 @@ TEST(ProtoFactory, OnlyOpcodesHaveEntries) {
        {0LL, 9999LL, 10004LL, 11500LL, 65534LL, 75536LL, -1LL, -55536LL, 1LL << 32 | 10000}) {
     EXPECT_EQ(ProtoFactory::find(number), nullptr) << number;
   }
-  ByteBuffer in;
-  EXPECT_THROW(ProtoFactory::find(10004)(in), std::bad_function_call);
+  EXPECT_TRUE(throwsBadFunctionCall(ProtoFactory::find(10004)));
 }
 
 TEST(ProtoFactory, AnEntryMakesANewMessageAndLeavesTheRestUnread) {

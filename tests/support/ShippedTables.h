@@ -41,7 +41,7 @@ void forEachShippedTwin(Visit visit) {
   constexpr std::string_view kTwinSuffix = "_hw";
   for (const config::Module* module : config::Module::all()) {
     const config::AnyTable& table = shippedTables().load(*module);
-    for (const config::detail::Column& column : module->columns) {
+    for (const config::detail::Column& column : config::detail::rowType(*module).columns) {
       if (!column.name.ends_with(kTwinSuffix)) continue;
       const std::string_view sourceName = column.name.substr(0, column.name.size() - kTwinSuffix.size());
       for (const std::int64_t key : table.keys()) {

@@ -42,14 +42,14 @@ constexpr Column column(std::string_view name) {
 
 template <class Row>
 constexpr Module describeModule(std::string_view path, Layout layout, std::span<const Column> columns) {
-  return {
-      .path = path,
-      .layout = layout,
-      .columns = columns,
-      .newTable = [] { return std::unique_ptr<AnyTable>{new Table<Row>}; },
-      .newRow = [](std::int64_t key) -> void* { return new Row{.key = key}; },
-      .deleteRow = [](void* row) { delete static_cast<Row*>(row); },
-  };
+  return Module{path,
+                {
+                    .layout = layout,
+                    .columns = columns,
+                    .newTable = [] { return std::unique_ptr<AnyTable>{new Table<Row>}; },
+                    .newRow = [](std::int64_t key) -> void* { return new Row{.key = key}; },
+                    .deleteRow = [](void* row) { delete static_cast<Row*>(row); },
+                }};
 }
 
 }  // namespace korvath::config::detail

@@ -10,14 +10,16 @@
 #include "korvath/config/Family.h"
 #include "korvath/config/Value.h"
 
-// What the generated rows are made of.
+// What the generated rows are made of. Each table of the schemas has a row struct of its own, a plain struct. Its
+// table owns the rows and never changes them once loaded; their strings point into the table's memory, and a `Family`
+// that a row gives refers to its cells. Any number of threads may read a row at once, as they may its table.
 
 namespace korvath::config {
 
 namespace detail {
 class JsonReader;
 }  // namespace detail
-struct Module;
+class Module;
 
 /// The twin of a display text: the key of its translations in `PZdescCfg`, or 0 for none.
 struct TextId {

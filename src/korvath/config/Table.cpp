@@ -13,8 +13,9 @@ using detail::JsonError;
 using detail::JsonReader;
 using detail::Layout;
 using detail::quoted;
+using detail::rowType;
 
-bool rowsAreMaps(const Module& module) { return module.columns.front().type->isMap; }
+bool rowsAreMaps(const Module& module) { return rowType(module).columns.front().type->isMap; }
 
 /// The index of a column, or the number of columns. Files mostly follow the schema's order, hence the guess.
 std::size_t columnIndex(std::span<const Column> columns, std::string_view name, std::size_t guess = 0) {
@@ -29,11 +30,12 @@ std::size_t columnIndex(std::span<const Column> columns, std::string_view name, 
 /// Reads a data file straight into a table's rows, and knows at each moment which row and field an error is about.
 class AnyTable::Loader {
  public:
-  explicit Loader(AnyTable& table) : table_(table), module_(table.module_), json_(table.json_) {}
+  explicit Loader(AnyTable& table)
+      : table_(table), module_(table.module_), rowType_(rowType(module_)), json_(table.json_) {}
 
   void run() {
     try {
-      if (module_.layout == Layout::SingleRow) {
+      if (rowType_.layout == Layout::SingleRow) {
         readRow(1);
       } else if (json_.isArrayNext()) {  // rows without keys, which count from 1
         json_.beginArray();
@@ -52,9 +54,9 @@ class AnyTable::Loader {
  private:
   void readRow(std::int64_t key) {
     key_ = key;
-    std::unique_ptr<void, void (*)(void*)> row{module_.newRow(key), module_.deleteRow};
+    std::unique_ptr<void, void (*)(void*)> row{rowType_.newRow(key), rowType_.deleteRow};
     if (rowsAreMaps(module_)) {
-      readCell(module_.columns.front(), row.get());
+      readCell(rowType_.columns.front(), row.get());
     } else {
       readFields(row.get());
     }
@@ -63,7 +65,7 @@ class AnyTable::Loader {
   }
 
   void readFields(void* row) {
-    const auto columns = module_.columns;
+    const auto columns = rowType_.columns;
     filled_.assign(columns.size(), false);
     std::size_t guess = 0;
     json_.beginObject();
@@ -93,6 +95,7 @@ class AnyTable::Loader {
 
   AnyTable& table_;
   const Module& module_;
+  const detail::RowType& rowType_;
   JsonReader json_;
   std::optional<std::int64_t> key_;
   std::string_view field_;
@@ -103,7 +106,7 @@ AnyTable::AnyTable(const Module& module) : module_(module) {}
 AnyTable::~AnyTable() = default;
 
 std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json) {
-  std::unique_ptr<AnyTable> table = module.newTable();
+  std::unique_ptr<AnyTable> table = rowType(module).newTable();
   table->json_ = std::move(json);
   Loader{*table}.run();
 
@@ -115,9 +118,10 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
 
 std::optional<Value> AnyTable::field(std::int64_t key, std::string_view name) const {
   void* const row = findRow(key);
-  const std::size_t index = rowsAreMaps(module_) ? 0 : columnIndex(module_.columns, name);
-  if (!row || index == module_.columns.size()) return std::nullopt;
-  const Column& column = module_.columns[index];
+  const auto columns = rowType(module_).columns;
+  const std::size_t index = rowsAreMaps(module_) ? 0 : columnIndex(columns, name);
+  if (!row || index == columns.size()) return std::nullopt;
+  const Column& column = columns[index];
   return column.type->value(column.cell(row), name);
 }
 

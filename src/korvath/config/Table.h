@@ -14,6 +14,14 @@
 #include "korvath/config/Module.h"
 #include "korvath/config/Value.h"
 
+// One loaded table, read by key (`Table<Row>`) or by field name (`AnyTable`).
+//
+// A table owns its rows and the bytes of its data file, into which the rows' strings and every `Value` string point:
+// they stay valid as long as the table does. `parse` refuses bad data whole: it throws `TableError` and leaves no
+// table. Once made, a table is never written again, and no member changes anything: any number of threads may read
+// one at once, its rows too, once its load happens before their reads (as a `Tables` hands it over, or through a
+// lock, a queue or a future).
+
 namespace korvath::config {
 
 /// A table that cannot be loaded. For bad data the text starts with `file:line:column`.

@@ -27,9 +27,10 @@ const AnyTable& Tables::load(std::string_view path) const {
 }
 
 const AnyTable& Tables::load(const Module& module) const {
-  std::unique_ptr<AnyTable>& table = loaded_[&module];
-  if (!table) table = AnyTable::parse(module, readFile_(std::string{module.path} + ".json"));
-  return *table;
+  // `find` and not `operator[]`, which is not among the members that threads may call at once.
+  if (const auto found = loaded_.find(&module); found != loaded_.end()) return *found->second;
+  std::unique_ptr<AnyTable> table = AnyTable::parse(module, readFile_(std::string{module.path} + ".json"));
+  return *loaded_.emplace(&module, std::move(table)).first->second;
 }
 
 }  // namespace korvath::config

@@ -9,16 +9,30 @@
 
 #include "korvath/config/Table.h"
 
+// The game's tables, loaded on first use through a function that gives the bytes of a file.
+//
+// A `Tables` owns every table it has loaded and keeps it as long as it lives, at the same address: a reference that
+// `get` or `load` gives stays valid while tables load after it. A table that fails to load throws (`TableError`, or
+// whatever the file reader throws), and the `Tables` then holds what it held before the call: the tables loaded until
+// then, untouched, and nothing of that one, which is read anew at its next use.
+//
+// Threads: `get` and `load` are `const`, yet a call that loads writes, so a call that may load must not overlap any
+// other call on the same `Tables`. Once each table that the threads will ask for has been loaded, and that load
+// happens before their calls (as it does when it is done before they start, or under a lock that they take too), any
+// number of threads may call `get` and `load` for those tables at once. A table that it has given may be read by any
+// number of threads at once, even while the `Tables` goes on loading others. The file reader is called only by a call
+// that loads: while these rules are kept, never by two threads at once.
+
 namespace korvath::config {
 
 /// Gives the bytes of a data file, such as `res/abroad/config/ShopCfg.json`, or throws.
 using FileReader = std::function<std::string(const std::string& path)>;
 
-/// Reads the files under `root`, the folder that holds `res/`. Throws `TableError` for one it cannot read.
+/// Reads the files under `root`, the folder that holds `res/`. Throws `TableError` for one it cannot read. It may be
+/// called from several threads at once.
 FileReader directory(std::filesystem::path root);
 
-/// The game's tables, each loaded on first use and kept for as long as this object lives. A table that fails to load
-/// throws, and is tried again at its next use. Not for use from several threads at once.
+/// The game's tables, each loaded on first use and kept for as long as this object lives.
 class Tables {
  public:
   explicit Tables(FileReader readFile) : readFile_(std::move(readFile)) {}

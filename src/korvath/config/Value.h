@@ -6,6 +6,10 @@
 #include <variant>
 #include <vector>
 
+// What a table gives for a field read by its name. A `Value` owns its list, and its strings stay valid as long as the
+// table that gave it. Threads share one as a standard value type: any number may read it at once, and a change needs
+// it alone.
+
 namespace korvath::config {
 
 /// A cell of any shape: an integer, a real, a string or a list of values. A string points into its table's memory.

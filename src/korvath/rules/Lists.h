@@ -27,8 +27,15 @@ const T* atNumber(const std::vector<T>& list, std::int64_t number) {
   return number >= 1 && number <= std::ssize(list) ? &list[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
-template <class T, std::size_t N>
-const T* atNumber(const config::Family<T, N>& columns, std::int64_t number) {
+/// A `config::Family`, or a `config::FamilyView`.
+template <class Columns>
+concept FamilyOrView = requires(const Columns& columns, std::int64_t number) {
+  typename Columns::Member;
+  columns.find(number);
+};
+
+template <FamilyOrView Columns>
+auto atNumber(const Columns& columns, std::int64_t number) {
   return columns.find(number);
 }
 
@@ -39,9 +46,9 @@ const T* atTurn(const std::vector<T>& list, std::int64_t turn) {
 }
 
 /// The element at `place` of the list with that number; null if there is none.
-template <class T, std::size_t N>
-const T* inNumberedList(const config::Family<std::vector<T>, N>& lists, std::int64_t number, std::int64_t place) {
-  const std::vector<T>* list = lists.find(number);
+template <FamilyOrView Lists>
+auto inNumberedList(const Lists& lists, std::int64_t number, std::int64_t place) {
+  const auto* list = lists.find(number);
   return list ? atNumber(*list, place) : nullptr;
 }
 
@@ -85,9 +92,9 @@ std::vector<std::int64_t> numbersOf(const std::vector<T>& list) {
   return numbers;
 }
 
-template <class T, std::size_t N>
-std::vector<std::int64_t> numbersOf(const config::Family<T, N>& columns) {
-  return mapped(columns, &config::Family<T, N>::Member::number);
+template <FamilyOrView Columns>
+std::vector<std::int64_t> numbersOf(const Columns& columns) {
+  return mapped(columns, &Columns::Member::number);
 }
 
 /// `make(number, cells...)` for every number that all the families and lists have, so none is read past its end.

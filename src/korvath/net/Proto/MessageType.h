@@ -7,6 +7,10 @@
 
 #include "korvath/core/ByteBuffer.h"
 
+// Not for users' code: what `Message` and `ProtoFactory` know of each message class. The schema compiler emits one
+// constant table of these for each feature, made at compile time and never written, so every thread may read them at
+// any time.
+
 namespace korvath::net::detail {
 
 /// What `Message` knows of one message class. A class with virtual functions for each message would cost megabytes;

@@ -2,9 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "korvath/core/ByteBuffer.h"
 #include "korvath/net/Proto/Message.h"
+
+// The dispatch table is a constant that the schema compiler builds into the program, and nothing here is ever
+// written: `find` may be called from any thread at any time, and an `Entry` points into the table for as long as the
+// program runs, so it may be kept, copied and called from several threads at once. A call decodes into a new message
+// of its own, from the buffer that the caller gives it: threads that decode at the same time each need a buffer of
+// their own. A call that throws leaves no message; where the buffer then stands is for ByteBuffer.h to say.
 
 namespace korvath::net {
 

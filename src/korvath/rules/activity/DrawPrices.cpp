@@ -14,6 +14,10 @@ std::optional<std::int64_t> priceOfDraws(const DrawPrices& prices, std::int64_t 
   return gold > 0 ? std::optional{gold} : std::nullopt;
 }
 
+DrawPrices asDrawPrices(config::FamilyView<config::PricePair> columns) {
+  return mapped(columns, [](const auto& column) { return column.value; });
+}
+
 DrawPrices drawPrices(const config::ActivityCommonCfg& activity) {
   DrawPrices prices(std::max(activity.onecost.size(), activity.tencost.size()));
   for (std::size_t i = 0; i < activity.onecost.size(); ++i) prices[i].one = activity.onecost[i];

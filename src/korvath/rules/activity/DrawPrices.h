@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "korvath/config/Family.h"
 #include "korvath/config/Rows.h"
-#include "korvath/rules/Lists.h"
 #include "korvath/rules/OneOf.h"
 #include "korvath/rules/Weights.h"
 #include "korvath/rules/activity/Pools.h"
@@ -23,10 +22,7 @@ using DrawPrices = std::vector<config::PricePair>;
 /// None for any number of draws but 1 and 10, for a pool without a pair, and for a price that is not positive.
 std::optional<std::int64_t> priceOfDraws(const DrawPrices& prices, std::int64_t draws, std::int64_t pool);
 
-template <std::size_t N>
-DrawPrices asDrawPrices(const config::Family<config::PricePair, N>& columns) {
-  return mapped(columns, [](const auto& column) { return column.value; });
-}
+DrawPrices asDrawPrices(config::FamilyView<config::PricePair> columns);
 
 /// Where one of the two lists is the shorter, the prices that it lacks are 0: those draws are not for sale.
 DrawPrices drawPrices(const config::ActivityCommonCfg& activity);

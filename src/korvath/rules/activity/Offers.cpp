@@ -1,6 +1,5 @@
 #include "korvath/rules/activity/Offers.h"
 
-#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -33,8 +32,7 @@ std::vector<Price> discountedPrices(std::int64_t gold, const std::vector<std::in
   return prices;
 }
 
-template <std::size_t N, std::size_t M>
-Offers moneyPacks(const Family<Bundle, N>& goods, const Family<double, M>& money) {
+Offers moneyPacks(FamilyView<Bundle> goods, FamilyView<double> money) {
   const auto pack = [](std::int64_t number, const Bundle& contents, double price) {
     return Offer{.number = number, .goods = contents, .prices = {inMoney(price)}};
   };
@@ -42,9 +40,8 @@ Offers moneyPacks(const Family<Bundle, N>& goods, const Family<double, M>& money
 }
 
 /// One pack a number, with a list of steps that are sold for gold. A step needs both its goods and its price.
-template <std::size_t N, std::size_t M, std::size_t L = 0>
-Offers steppedPacks(const Family<std::vector<Bundle>, N>& goods, const Family<std::vector<std::int64_t>, M>& gold,
-                    const Family<std::vector<std::int64_t>, L>& listGold = {{}}) {
+Offers steppedPacks(FamilyView<std::vector<Bundle>> goods, FamilyView<std::vector<std::int64_t>> gold,
+                    FamilyView<std::vector<std::int64_t>> listGold = {}) {
   Offers all;
   for (const auto& pack : goods) {
     const auto* prices = gold.find(pack.number);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -38,15 +37,7 @@ TaskList taskList(const std::vector<std::int64_t>& ids, const std::vector<config
                   const std::vector<std::int64_t>& targets);
 
 /// The same, where each numbered column wraps its id or reward in a list of one. An empty list is no task.
-template <std::size_t N, std::size_t M>
-TaskList taskListOfWrapped(const config::Family<std::vector<std::int64_t>, N>& ids,
-                           const config::Family<std::vector<config::Bundle>, M>& rewards) {
-  TaskList tasks;
-  for (const auto& [number, id] : ids) {
-    const std::vector<config::Bundle>* reward = rewards.find(number);
-    if (!id.empty() && reward && !reward->empty()) tasks.push_back({number, id.front(), reward->front(), std::nullopt});
-  }
-  return tasks;
-}
+TaskList taskListOfWrapped(config::FamilyView<std::vector<std::int64_t>> ids,
+                           config::FamilyView<std::vector<config::Bundle>> rewards);
 
 }  // namespace korvath::rules

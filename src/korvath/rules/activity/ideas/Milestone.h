@@ -41,12 +41,10 @@ Ladder ladder(const Thresholds& thresholds, const Rewards& rewards) {
 }
 
 /// One ladder for each number of two families of lists.
-template <class Reward, std::size_t N, std::size_t M>
-Ladders laddersOfLists(const config::Family<std::vector<std::int64_t>, N>& thresholds,
-                       const config::Family<std::vector<Reward>, M>& rewards) {
-  return zip([](std::int64_t, const auto& steps, const auto& grants) { return ladder(steps, grants); }, thresholds,
-             rewards);
-}
+Ladders laddersOfLists(config::FamilyView<std::vector<std::int64_t>> thresholds,
+                       config::FamilyView<std::vector<config::Bundle>> rewards);
+Ladders laddersOfLists(config::FamilyView<std::vector<std::int64_t>> thresholds,
+                       config::FamilyView<std::vector<config::ItemPair>> rewards);
 
 /// The ladder of a table that holds one step a row.
 template <class Row>

@@ -1,6 +1,7 @@
 #include "korvath/rules/activity/ideas/Prize.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "korvath/rules/Lists.h"
 
@@ -31,6 +32,24 @@ PrizePool asPrizes(const config::Pool& entries, FourthNumber fourth) {
                  .weight = entry.weight,
                  .points = fourth == FourthNumber::Points ? entry.extra.value_or(0) : 0};
   });
+}
+
+PrizePools drawnApart(config::FamilyView<config::Pool> columns, FourthNumber fourth) {
+  PrizePools pools;
+  pools.reserve(columns.size());
+  for (const auto& column : columns) pools.push_back(asPrizes(column.value, fourth));
+  return pools;
+}
+
+PrizePool drawnAsOne(config::FamilyView<config::Pool> columns, FourthNumber fourth) {
+  PrizePool pool;
+  for (const auto& [number, entries] : columns) {
+    for (Prize& prize : asPrizes(entries, fourth)) {
+      prize.group = number;
+      pool.push_back(std::move(prize));
+    }
+  }
+  return pool;
 }
 
 }  // namespace korvath::rules

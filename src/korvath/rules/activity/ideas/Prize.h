@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "korvath/config/Family.h"
@@ -40,25 +38,9 @@ enum class FourthNumber { Ignored, Points };
 PrizePool asPrizes(const config::Pool& entries, FourthNumber fourth = FourthNumber::Ignored);
 
 /// A pool for each of the columns.
-template <std::size_t N>
-PrizePools drawnApart(const config::Family<config::Pool, N>& columns, FourthNumber fourth = FourthNumber::Ignored) {
-  PrizePools pools;
-  pools.reserve(N);
-  for (const auto& column : columns) pools.push_back(asPrizes(column.value, fourth));
-  return pools;
-}
+PrizePools drawnApart(config::FamilyView<config::Pool> columns, FourthNumber fourth = FourthNumber::Ignored);
 
 /// One pool of all the columns, whose weights share a scale.
-template <std::size_t N>
-PrizePool drawnAsOne(const config::Family<config::Pool, N>& columns, FourthNumber fourth = FourthNumber::Ignored) {
-  PrizePool pool;
-  for (const auto& [number, entries] : columns) {
-    for (Prize& prize : asPrizes(entries, fourth)) {
-      prize.group = number;
-      pool.push_back(std::move(prize));
-    }
-  }
-  return pool;
-}
+PrizePool drawnAsOne(config::FamilyView<config::Pool> columns, FourthNumber fourth = FourthNumber::Ignored);
 
 }  // namespace korvath::rules

@@ -6,7 +6,6 @@
 
 #include "korvath/config/Family.h"
 #include "korvath/config/rows/Shapes.h"
-#include "korvath/rules/Bundles.h"
 
 // Bands of ranks, each with a reward. ../Ranks.h says which tables have them.
 
@@ -23,15 +22,9 @@ struct RankBand {
 using BandList = std::vector<RankBand>;
 
 /// Pairs ranges with rewards by number, and leaves out a band whose range is blank.
-template <class Range, std::size_t N, class Reward, std::size_t M>
-BandList bandList(const config::Family<Range, N>& ranges, const config::Family<Reward, M>& rewards) {
-  BandList all;
-  for (const auto& [number, cell] : ranges) {
-    const std::optional<config::RankRange> ranks = cell;
-    const Reward* reward = rewards.find(number);
-    if (ranks && reward) all.push_back({number, *ranks, asBundle(*reward)});
-  }
-  return all;
-}
+BandList bandList(config::FamilyView<config::RankRange> ranges, config::FamilyView<config::Bundle> rewards);
+BandList bandList(config::FamilyView<config::RankRange> ranges, config::FamilyView<config::ItemPair> rewards);
+BandList bandList(config::FamilyView<std::optional<config::RankRange>> ranges,
+                  config::FamilyView<std::optional<config::ItemPair>> rewards);
 
 }  // namespace korvath::rules
