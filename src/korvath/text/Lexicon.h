@@ -13,9 +13,9 @@
 //
 // A `Lexicon` copies what it needs of the listed words as it is built, and refers to the tables no more; it refers to
 // the application's `Locale`, which must outlive it. A constructor that throws leaves no filter behind; the word table
-// stays loaded in the `Tables` if it loaded. Once built, a `Lexicon` never changes: any number of threads may call it
-// at once, as long as none changes the `Locale` meanwhile. Building one loads `lexiconconfig` through the `Tables`, a
-// use of them like any other.
+// stays loaded in the `Tables` if it loaded. Once built, a `Lexicon` never changes: from when it is handed to other
+// threads (by starting them, or under a lock), any number of them may call it at once, as long as none changes the
+// `Locale` meanwhile. Building one loads `lexiconconfig` through the `Tables`, a use of them like any other.
 
 namespace korvath::text {
 
