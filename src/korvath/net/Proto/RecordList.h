@@ -93,9 +93,10 @@ inline constexpr bool kEncodeFromCopy = false;
 /// Encodes records of numbers into the bytes at `to`, which are there, each by a cursor with no end. `to` is
 /// `__restrict`: the compiler may take it that no write through it touches the cursor, which then lives in registers,
 /// and no write checks for room. Inlined, the promise would be lost with g++, so it stays a call of its own.
+/// `flatten` stands here, on the loop: g++ 12 at -O2 ignores it on an `always_inline` helper, and calls the codec.
 template <class Record>
-KORVATH_LIST_LOOP [[gnu::noinline]] void encodeWhole(std::uint8_t* __restrict to, const Record* first,
-                                                     const Record* last) {
+KORVATH_LIST_LOOP [[gnu::noinline, gnu::flatten]] void encodeWhole(std::uint8_t* __restrict to, const Record* first,
+                                                                   const Record* last) {
   for (; first != last; ++first, to += kWireSize<Record>) {
     ByteBuffer cursor = Unbounded::writer(to);
     if constexpr (kEncodeFromCopy) {
@@ -142,7 +143,7 @@ template <class Record>
 }
 
 template <class Record>
-KORVATH_LIST_LOOP void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
+KORVATH_LIST_LOOP [[gnu::flatten]] void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   // The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
   constexpr std::size_t kMostReserved = 256;
   constexpr std::size_t kMemoryPerWireByte = 12;  // an empty list: 2 bytes on the wire, 24 in memory
