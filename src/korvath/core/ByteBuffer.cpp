@@ -1,7 +1,11 @@
 #include "korvath/core/ByteBuffer.h"
 
 // With g++ 12, this file is compiled without the joining of neighbouring stores into vector stores
-// (-fno-tree-slp-vectorize, set in CMakeLists.txt for g++ 12 alone): see `clear`.
+// (-fno-tree-slp-vectorize, set in CMakeLists.txt for g++ 12 alone). g++ 12 would join the two stores of a new
+// buffer's cursor, in the constructors below, into one 16-byte vector store built from two registers, and the first
+// read of a decode loads one of them back at once: on the machine measured, a loop that stores two pointers and loads
+// one back took 4.4 ns a turn through such a store, against 1.6 ns through plain stores. The inline `clear()` is joined
+// so in the caller's code, where the flag does not reach; an encode after it took no measurably longer.
 
 #include <algorithm>
 #include <iterator>
@@ -121,12 +125,6 @@ ByteBuffer::ByteBuffer(std::vector<std::uint8_t>&& bytes) noexcept
     : storage_(std::move(bytes)), read_(storage_.data()), end_(storage_.data() + storage_.size()), limit_(end_) {}
 
 ByteBuffer::ByteBuffer(const ByteBuffer& other) : ByteBuffer(other.bytes()) { read_ = end_ - other.remaining(); }
-
-/// Out of line, so that it is compiled with the flags of this file. g++ 12 would join the two stores into one 16-byte
-/// vector store, built from two registers, and the first read or write after it loads one of them back at once: on
-/// the machine measured, a loop that stores two pointers and loads one back took 4.4 ns a turn through such a store,
-/// against 1.6 ns through plain stores. The same holds for the constructors above.
-void ByteBuffer::clear() { read_ = end_ = storage_.data(); }
 
 void ByteBuffer::swap(ByteBuffer& other) noexcept {
   storage_.swap(other.storage_);

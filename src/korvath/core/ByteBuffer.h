@@ -68,7 +68,7 @@ class ByteBuffer {
   /// How many bytes are still unread.
   std::size_t remaining() const { return static_cast<std::size_t>(end_ - read_); }
   /// Empties the buffer and keeps its memory.
-  void clear();
+  void clear() { read_ = end_ = storage_.data(); }
 
   /// Appends a number, a string, or a list of either.
   template <WireNumber Number>

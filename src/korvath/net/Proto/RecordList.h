@@ -102,37 +102,44 @@ struct DecodeWhole {
 template <Fixed Record>
 using WholeRecords = korvath::detail::InPlace<Record, Record::wireSize(), DecodeWhole<Record>>;
 
-/// Flattened, so that each record's decoder is inlined, and so is the whole of `reserve`, which clang would call for a
-/// list of two.
-template <class Record>
-KORVATH_CACHE_LINE_ALIGNED KORVATH_FLATTEN void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
-  // The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
-  constexpr std::size_t kMostReserved = 256;
-  constexpr std::size_t kMemoryPerWireByte = 12;  // an empty list: 2 bytes on the wire, 24 in memory
+/// The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
+inline constexpr std::size_t kMostReserved = 256;
+inline constexpr std::size_t kMemoryPerWireByte = 12;  // an empty list: 2 bytes on the wire, 24 in memory
 
+/// Reserves room for `size` records with the whole of `reserve` inlined; clang would call it, for a list of two.
+template <class Record>
+KORVATH_FLATTEN KORVATH_ALWAYS_INLINE void reserveInline(std::vector<Record>& records, std::size_t size) {
+  records.reserve(size);
+}
+
+template <class Record>
+KORVATH_CACHE_LINE_ALIGNED void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   std::size_t count = bytebuffer.readUInt16();
-  if constexpr (Fixed<Record>) {
-    constexpr std::size_t kSize = Record::wireSize();
-    static_assert(sizeof(Record) <= kSize * kMemoryPerWireByte);
-    // The records that are there whole are taken at once, and each is read without a check. If any is missing, the
-    // next one's decoder refuses it at the field that is cut. Only a list that is cut needs a division to count them.
-    const std::size_t whole = count * kSize <= bytebuffer.remaining() ? count : bytebuffer.remaining() / kSize;
-    const std::uint8_t* const first = bytebuffer.take(whole * kSize).data();
-    records = std::vector<Record>(WholeRecords<Record>{first, 0}, WholeRecords<Record>{first, whole});
-    if (whole != count) [[unlikely]] {
-      Record{}.decode(bytebuffer);
-      bytebuffer.take(kSize);  // not reached: the record's fields take more bytes than are left
-    }
-  } else {
-    // Beyond these bounds the list grows only as records arrive.
-    records.clear();
-    // Compared as a product, so that only a list longer than its bytes needs a division.
-    std::size_t reserved = std::min(count, kMostReserved);
-    if (reserved * sizeof(Record) > bytebuffer.remaining() * kMemoryPerWireByte) [[unlikely]] {
-      reserved = bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record);
-    }
-    records.reserve(reserved);
-    for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
+  // Beyond these bounds the list grows only as records arrive.
+  records.clear();
+  // Compared as a product, so that only a list longer than its bytes needs a division.
+  std::size_t reserved = std::min(count, kMostReserved);
+  if (reserved * sizeof(Record) > bytebuffer.remaining() * kMemoryPerWireByte) [[unlikely]] {
+    reserved = bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record);
+  }
+  reserveInline(records, reserved);
+  for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
+}
+
+/// Flattened, so that each record's decoder is inlined, where g++ 12 at -O2 would call it.
+template <Fixed Record>
+KORVATH_CACHE_LINE_ALIGNED KORVATH_FLATTEN void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
+  constexpr std::size_t kSize = Record::wireSize();
+  static_assert(sizeof(Record) <= kSize * kMemoryPerWireByte);
+  const std::size_t count = bytebuffer.readUInt16();
+  // The records that are there whole are taken at once, and each is read without a check. If any is missing, the
+  // next one's decoder refuses it at the field that is cut. Only a list that is cut needs a division to count them.
+  const std::size_t whole = count * kSize <= bytebuffer.remaining() ? count : bytebuffer.remaining() / kSize;
+  const std::uint8_t* const first = bytebuffer.take(whole * kSize).data();
+  records = std::vector<Record>(WholeRecords<Record>{first, 0}, WholeRecords<Record>{first, whole});
+  if (whole != count) [[unlikely]] {
+    Record{}.decode(bytebuffer);
+    bytebuffer.take(kSize);  // not reached: the record's fields take more bytes than are left
   }
 }
 
