@@ -206,7 +206,9 @@ void ByteBuffer::write(Number value) {
 }
 
 /// Stores the cursor only where it is read: at the end of a run of fields, or before a call. The store that a field
-/// leaves is overwritten on both of the next field's paths before anything reads it, so the compiler drops it.
+/// leaves is overwritten on both of the next field's paths before anything reads it, so the compiler drops it. clang
+/// follows a long record's many exits that far only with its dead store limit raised, as CMakeLists.txt does for the
+/// library's own sources (`-mllvm -dse-memoryssa-path-check-limit`, measured with clang 14).
 template <WireNumber Number>
 Number ByteBuffer::read() {
   const std::uint8_t* const at = read_;
