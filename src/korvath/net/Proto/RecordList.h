@@ -142,25 +142,36 @@ template <class Record>
   records.reserve(size);
 }
 
+/// The memory that a list takes, as a multiple of its bytes on the wire, at most: an empty list takes 2 bytes on the
+/// wire and 24 in memory.
+inline constexpr std::size_t kMemoryPerWireByte = 12;
+
+/// Reads a list of `count` records of numbers. The records that are there whole are read without a check. If any is
+/// missing, the next one's decoder refuses it at the field that is cut. Only a list that is cut needs a division to
+/// count them. `flatten` stands on this loop: g++ 12 at -O2 ignores it on an `always_inline` helper, and calls the
+/// codec; on `readRecords` it would also inline whole the decoders of records whose size varies.
 template <class Record>
-KORVATH_LIST_LOOP [[gnu::flatten]] void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
+KORVATH_LIST_LOOP [[gnu::flatten]] void readWhole(ByteBuffer& bytebuffer, std::vector<Record>& records,
+                                                  std::size_t count) {
+  static_assert(sizeof(Record) <= kWireSize<Record> * kMemoryPerWireByte);
+  const std::size_t whole =
+      count * kWireSize<Record> <= bytebuffer.remaining() ? count : bytebuffer.remaining() / kWireSize<Record>;
+  const std::uint8_t* const first = Unbounded::skip(bytebuffer, whole * kWireSize<Record>);
+  records = std::vector<Record>(WholeRecords<Record>{first, 0}, WholeRecords<Record>{first, whole});
+  if (whole != count) [[unlikely]] {
+    Record{}.decode(bytebuffer);
+    Unbounded::refuseCut(bytebuffer, kWireSize<Record>);  // not reached while the size is right
+  }
+}
+
+template <class Record>
+KORVATH_LIST_LOOP void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   // The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
   constexpr std::size_t kMostReserved = 256;
-  constexpr std::size_t kMemoryPerWireByte = 12;  // an empty list: 2 bytes on the wire, 24 in memory
 
   std::size_t count = bytebuffer.readUInt16();
   if constexpr (kWireSize<Record> != 0) {
-    static_assert(sizeof(Record) <= kWireSize<Record> * kMemoryPerWireByte);
-    // The records that are there whole are read without a check. If any is missing, the next one's decoder refuses
-    // it at the field that is cut. Only a list that is cut needs a division to count them.
-    const std::size_t whole =
-        count * kWireSize<Record> <= bytebuffer.remaining() ? count : bytebuffer.remaining() / kWireSize<Record>;
-    const std::uint8_t* const first = Unbounded::skip(bytebuffer, whole * kWireSize<Record>);
-    records = std::vector<Record>(WholeRecords<Record>{first, 0}, WholeRecords<Record>{first, whole});
-    if (whole != count) [[unlikely]] {
-      Record{}.decode(bytebuffer);
-      Unbounded::refuseCut(bytebuffer, kWireSize<Record>);  // not reached while the size is right
-    }
+    readWhole(bytebuffer, records, count);
   } else {
     // Beyond these bounds the list grows only as records arrive.
     records.clear();
