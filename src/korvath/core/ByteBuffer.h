@@ -186,7 +186,9 @@ class ByteBuffer {
 
 /// Both paths overwrite `end_` without reading it again, so a run of fields keeps it in a register and stores it once.
 /// On the path that grows, `end_` is set to null before the call so that the store of the field before is seen to be
-/// dead there too; `grow` stores `end_` before anything reads it.
+/// dead there too; `grow` stores `end_` before anything reads it, so no one sees the null. Without that store, each
+/// field stores `end_` for the call that may follow, and encoding `PlayerLoginRes` or `MapViewPlayerNotify` took 2.2
+/// to 2.3 times as long with g++ 12, and 2.6 to 2.8 times with clang 14.
 ///
 /// To the compiler, a write through a byte pointer may change any object, `limit_` among them, so each field would
 /// load the limit again. The promise that the write left `limit_` as it was lets a run of fields keep the limit in a
