@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,24 @@ TEST(ByteBuffer, AStringTooLongForItsLengthIsRefused) {
   munmap(untouched, kSize);
 }
 #endif
+
+// The record lists take their bytes whole from these two.
+TEST(ByteBuffer, BytesAreTakenAndAppendedInOnePieceAndTakenOnlyIfThere) {
+  ByteBuffer buffer{fromHex("01 02")};
+  buffer.readInt8();
+  const std::span<std::uint8_t> room = buffer.extend(300);  // past the first capacity, so the buffer grows
+  ASSERT_EQ(room.size(), 300U);
+  room.front() = 0x03;
+  room.back() = 0x04;
+  EXPECT_EQ(buffer.remaining(), 301U);
+
+  const std::span<const std::uint8_t> taken = buffer.take(2);
+  EXPECT_EQ(toHex(taken), hex("02 03"));
+  EXPECT_THAT([&] { buffer.take(300); },
+              ThrowsMessage<WireError>(StrEq("message cut short at offset 3: 300 bytes needed, 299 left")));
+  EXPECT_EQ(buffer.take(299).back(), 0x04);
+  EXPECT_EQ(buffer.remaining(), 0U);
+}
 
 TEST(ByteBuffer, TheReadPositionSurvivesGrowthCopyAndMove) {
   ByteBuffer buffer{fromHex("01 02")};

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "korvath/net/Proto/ProtoJit/Player.h"
@@ -25,13 +26,23 @@ TEST(RecordList, ACutListKeepsTheRecordsThatArrivedWholeAndNamesWhereItEnds) {
   const PlayerAttrNotify sent{.attrList = {{1, 10}, {2, 20}, {3, 30}}};
   ByteBuffer whole;
   sent.encode(whole);
-  // The reason, the count, two records and the third one's key: its value is cut after 2 of its 8 bytes.
-  ByteBuffer cut{whole.bytes().first(4 + 2 + 2 * 12 + 4 + 2)};
-  PlayerAttrNotify received;
-  EXPECT_THAT([&] { received.decode(cut); },
-              testing::ThrowsMessage<WireError>("message cut short at offset 34: 8 bytes needed, 2 left"));
-  EXPECT_EQ(received.attrList, (std::vector<KeyInt64>{{1, 10}, {2, 20}}));
-  EXPECT_EQ(cut.remaining(), 2U);
+  const struct {
+    std::size_t size;
+    const char* error;
+    std::size_t left;
+  } cuts[] = {
+      // The reason, the count, two records and the third one's key: its value is cut after 2 of its 8 bytes.
+      {4 + 2 + 2 * 12 + 4 + 2, "message cut short at offset 34: 8 bytes needed, 2 left", 2},
+      // The third record is missing whole.
+      {4 + 2 + 2 * 12, "message cut short at offset 30: 4 bytes needed, 0 left", 0},
+  };
+  for (const auto& cut : cuts) {
+    ByteBuffer bytes{whole.bytes().first(cut.size)};
+    PlayerAttrNotify received;
+    EXPECT_THAT([&] { received.decode(bytes); }, testing::ThrowsMessage<WireError>(cut.error));
+    EXPECT_EQ(received.attrList, (std::vector<KeyInt64>{{1, 10}, {2, 20}}));
+    EXPECT_EQ(bytes.remaining(), cut.left);
+  }
 }
 
 TEST(RecordList, AFalseCountReservesNoMoreThanTheBytesCouldFill) {

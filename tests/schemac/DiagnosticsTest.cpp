@@ -32,6 +32,7 @@ TEST(Diagnostics, Messages) {
       {"message A = 1 {}\nmessage A = 2 {}", "2:9: error: 'A' is declared twice; first at messages/a:1:9"},
       {"message A = 1 { Int8 a  Int8 a }", "1:30: error: field 'a' is declared twice; first at messages/a:1:22"},
       {"message A = 1 { Int8 encode }", "1:22: error: 'encode' is taken in the generated code"},
+      {"message A = 1 { Int8 wireSize }", "1:22: error: 'wireSize' is taken in the generated code"},
       {"message A = 1 { Int8 auto  Int8 auto_ }", "1:33: error: field 'auto_' is declared twice; first at messages/a:1:22"},
       {"message Message = 1 {}", "1:9: error: 'Message' is taken in the generated code"},
       {"message A = 1 { Float a }", "1:17: error: unknown type 'Float'"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 
 #include "schemac/Compiler.h"
 
@@ -34,6 +36,48 @@ struct LockReq {
   /// above.
   std::string mima{};
 )"));
+}
+
+const CppFile& fileEndingIn(const Result& result, const std::string& path) {
+  const auto file = std::find_if(result.files.begin(), result.files.end(),
+                                 [&](const CppFile& each) { return each.path().ends_with(path); });
+  if (file == result.files.end()) throw std::runtime_error{"no file " + path};
+  return *file;
+}
+
+// The loops over a list of records of numbers read and write it without checks, each record by its wire size.
+TEST(Output, ARecordOfNumbersAloneGivesItsWireSizeAndTiesItToItsFields) {
+  const Result result = compile({
+      {"records/parts.schema",
+       "record Fixed { Int8 a  UInt16 b  Int64 c }\nrecord Named { Int8 a  String b }\n"
+       "record Held { Int32 a  Fixed b }\nrecord Unlisted { UInt8 a }"},
+      {"messages/parts.schema", "message PartsRes = 1 { list<Fixed> a  list<Named> b  list<Held> c  Unlisted d }"},
+  });
+  ASSERT_THAT(result.errors, testing::IsEmpty());
+  const std::string header = fileEndingIn(result, "ProtoStructJit.h").text();
+  EXPECT_THAT(header, testing::HasSubstr(R"(
+  std::int64_t c{};
+
+  /// The bytes that it always takes on the wire.
+  static constexpr std::size_t wireSize() { return 11; }
+  void encode(ByteBuffer& bytebuffer) const;)"));
+  EXPECT_THAT(header, testing::HasSubstr("static constexpr std::size_t wireSize() { return 1; }"));  // Unlisted
+  // Neither the record with a string nor the one that holds another record has a wire size.
+  std::size_t sizes = 0;
+  for (auto at = header.find("wireSize()"); at != std::string::npos; at = header.find("wireSize()", at + 1)) ++sizes;
+  EXPECT_EQ(sizes, 2U);
+
+  const std::string source = fileEndingIn(result, "ProtoStructJit/Parts.cpp").text();
+  EXPECT_THAT(source, testing::HasSubstr(R"(
+void decodeFixed(detail::UncheckedReader cursor, Fixed& record) {
+  cursor.read(record.a);
+  cursor.read(record.b);
+  cursor.read(record.c);
+}
+
+static_assert(Fixed::wireSize() == sizeof(Fixed::a) + sizeof(Fixed::b) + sizeof(Fixed::c));
+)"));
+  EXPECT_THAT(source, testing::Not(testing::HasSubstr("Unlisted& record")));  // in no list, so it needs no such codec
 }
 
 TEST(Output, AnUnchangedFileIsLeftUntouched) {

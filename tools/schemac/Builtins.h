@@ -8,30 +8,32 @@
 
 namespace schemac {
 
-/// `ByteBuffer` has a `read` and a `write` operation named after each.
-inline const std::map<std::string, std::string> kWireTypes = {
-    {"Int8", "std::int8_t"},
-    {"UInt8", "std::uint8_t"},
-    {"Int16", "std::int16_t"},
-    {"UInt16", "std::uint16_t"},
-    {"Int32", "std::int32_t"},
-    {"UInt32", "std::uint32_t"},
-    {"Int64", "std::int64_t"},
-    {"UInt64", "std::uint64_t"},
-    {"String", "std::string"},
-    {"Int8List", "std::vector<std::int8_t>"},
-    {"UInt8List", "std::vector<std::uint8_t>"},
-    {"Int16List", "std::vector<std::int16_t>"},
-    {"UInt16List", "std::vector<std::uint16_t>"},
-    {"Int32List", "std::vector<std::int32_t>"},
-    {"UInt32List", "std::vector<std::uint32_t>"},
-    {"Int64List", "std::vector<std::int64_t>"},
-    {"StrList", "std::vector<std::string>"},
+/// What the wire knows of one of its types.
+struct WireType {
+  std::string cppType;
+  /// The bytes that a number takes on the wire; 0 for a string or a list, whose size varies.
+  std::size_t width;
 };
 
-/// The bytes that each number of `kWireTypes` takes on the wire.
-inline const std::map<std::string, std::size_t> kNumberWidths = {
-    {"Int8", 1}, {"UInt8", 1}, {"Int16", 2}, {"UInt16", 2}, {"Int32", 4}, {"UInt32", 4}, {"Int64", 8}, {"UInt64", 8},
+/// The wire's types, by name. `ByteBuffer` has a `read` and a `write` operation named after each.
+inline const std::map<std::string, WireType> kWireTypes = {
+    {"Int8", {"std::int8_t", 1}},
+    {"UInt8", {"std::uint8_t", 1}},
+    {"Int16", {"std::int16_t", 2}},
+    {"UInt16", {"std::uint16_t", 2}},
+    {"Int32", {"std::int32_t", 4}},
+    {"UInt32", {"std::uint32_t", 4}},
+    {"Int64", {"std::int64_t", 8}},
+    {"UInt64", {"std::uint64_t", 8}},
+    {"String", {"std::string", 0}},
+    {"Int8List", {"std::vector<std::int8_t>", 0}},
+    {"UInt8List", {"std::vector<std::uint8_t>", 0}},
+    {"Int16List", {"std::vector<std::int16_t>", 0}},
+    {"UInt16List", {"std::vector<std::uint16_t>", 0}},
+    {"Int32List", {"std::vector<std::int32_t>", 0}},
+    {"UInt32List", {"std::vector<std::uint32_t>", 0}},
+    {"Int64List", {"std::vector<std::int64_t>", 0}},
+    {"StrList", {"std::vector<std::string>", 0}},
 };
 
 /// `korvath/config/Cells.h` reads each of these from JSON.

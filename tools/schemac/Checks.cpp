@@ -77,7 +77,8 @@ class Checker {
     std::set<std::string> names{holder.name};
     for (const Declaration* used : catalogue_.usedBy(holder)) names.insert(used->name);
     if (travels(holder.kind)) {
-      names.insert({"opcode", "encode", "decode", "ByteBuffer", "bytebuffer", "readRecords", "writeRecords"});
+      names.insert({"opcode", "encode", "decode", "ByteBuffer", "bytebuffer", "readRecords", "writeRecords", "wireSize",
+                    "encodeFixed", "decodeFixed"});
     } else {
       names.insert({"Number", "TextId", "Value"});
     }
@@ -215,7 +216,8 @@ class Checker {
 
   void refuse(const Type& type, const std::string& wanted) {
     std::vector<std::string> known;
-    for (const auto* builtins : {&kWireTypes, &kCellTypes, &kContainers}) {
+    for (const auto& builtin : kWireTypes) known.push_back(builtin.first);
+    for (const auto* builtins : {&kCellTypes, &kContainers}) {
       for (const auto& builtin : *builtins) known.push_back(builtin.first);
     }
     for (const Declaration* declaration : catalogue_.all()) known.push_back(declaration->name);

@@ -20,7 +20,7 @@ std::string featureName(const std::string& schemaPath) {
 }
 
 std::string cppType(const Type& type) {
-  if (kWireTypes.contains(type.name)) return kWireTypes.at(type.name);
+  if (kWireTypes.contains(type.name)) return kWireTypes.at(type.name).cppType;
   if (kCellTypes.contains(type.name)) return kCellTypes.at(type.name);
   if (!kContainers.contains(type.name)) return type.name;
   std::vector<std::string> arguments;

@@ -24,7 +24,7 @@ inline bool isReservedInCpp(const std::string& name) {
 inline bool isReservedByLibrary(const std::string& name) {
   constexpr std::string_view kWords =
       " AnyTable ByteBuffer CellType Column Family JsonReader Layout Message MessageType Module Number Omissible"
-      " ProtoFactory Table Tables decode detail encode opcode std ";
+      " ProtoFactory Table Tables decode decodeFixed detail encode encodeFixed opcode std ";
   return kWords.find(" " + name + " ") != std::string_view::npos;
 }
 

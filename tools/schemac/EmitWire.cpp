@@ -23,19 +23,13 @@ std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
   return files;
 }
 
-/// The bytes that a record always takes on the wire, or 0 if it holds a string or a list, or nothing at all.
-std::size_t fixedWireSize(const Catalogue& catalogue, const Declaration& record) {
+/// The bytes that a record of numbers alone always takes on the wire, or 0 for any other record.
+std::size_t fixedWireSize(const Declaration& record) {
   std::size_t size = 0;
   for (const Field& field : record.fields) {
-    if (const auto width = kNumberWidths.find(field.type.name); width != kNumberWidths.end()) {
-      size += width->second;
-      continue;
-    }
-    const Declaration* const nested = catalogue.find(field.type.name);
-    const std::size_t nestedSize =
-        nested != nullptr && nested->kind == Kind::Record ? fixedWireSize(catalogue, *nested) : 0;
-    if (nestedSize == 0) return 0;
-    size += nestedSize;
+    const auto wire = kWireTypes.find(field.type.name);
+    if (wire == kWireTypes.end() || wire->second.width == 0) return 0;
+    size += wire->second.width;
   }
   return size;
 }
@@ -64,6 +58,10 @@ void declareClass(CppFile& out, const Declaration& wire) {
   if (wire.kind == Kind::Message) {
     out.line("  static constexpr std::uint16_t opcode() { return ", std::to_string(wire.opcode), "; }");
   }
+  if (const std::size_t size = wire.kind == Kind::Record ? fixedWireSize(wire) : 0; size != 0) {
+    out.line("  /// The bytes that it always takes on the wire.");
+    out.line("  static constexpr std::size_t wireSize() { return ", std::to_string(size), "; }");
+  }
   const char* const body = wire.fields.empty() ? " {}" : ";";
   const char* const parameter = wire.fields.empty() ? "ByteBuffer&" : "ByteBuffer& bytebuffer";
   out.line("  void encode(", parameter, ") const", body);
@@ -84,7 +82,7 @@ void defineClass(CppFile& out, const Declaration& wire) {
 
 CppFile recordHeader(const Catalogue& catalogue) {
   CppFile out{kFolder + "ProtoStructJit.h", "schema/records"};
-  out.includes({"<cstdint>", "<string>", "<vector>"});
+  out.includes({"<cstddef>", "<cstdint>", "<string>", "<vector>"});
   out.includes({"\"korvath/core/ByteBuffer.h\""});
   out.openNamespace(kNamespace);
   for (const Declaration* record : catalogue.inDependencyOrder(catalogue.all(Kind::Record))) declareClass(out, *record);
@@ -121,17 +119,32 @@ CppFile classSource(const SchemaFile& file, const std::string& path, const std::
   return out;
 }
 
-CppFile recordSource(const Catalogue& catalogue, const SchemaFile& file, const std::set<std::string>& listed) {
+/// The codec of a record of numbers over the unchecked cursors of its lists, which reads and writes each field by the
+/// type of its member, and the check that those types take the record's wire size.
+void defineFixedCodec(CppFile& out, const Declaration& record) {
+  out.line("\nvoid encodeFixed(detail::UncheckedWriter cursor, const ", record.name, "& record) {");
+  for (const Field& field : record.fields) out.line("  cursor.write(record.", memberName(field.name.prefix), ");");
+  out.line("}");
+  out.line("\nvoid decodeFixed(detail::UncheckedReader cursor, ", record.name, "& record) {");
+  for (const Field& field : record.fields) out.line("  cursor.read(record.", memberName(field.name.prefix), ");");
+  out.line("}");
+  std::string sizes;
+  for (const Field& field : record.fields) {
+    sizes += (sizes.empty() ? "" : " + ") + std::string{"sizeof("} + record.name +
+             "::" + memberName(field.name.prefix) + ")";
+  }
+  out.line("\nstatic_assert(", record.name, "::wireSize() == ", sizes, ");");
+}
+
+CppFile recordSource(const SchemaFile& file, const std::set<std::string>& listed) {
   CppFile out = classSource(file, "ProtoStructJit/" + featureName(file.path) + ".cpp",
                             {included("ProtoStructJit.h"), included("RecordList.h")});
+  for (const Declaration& record : file.declarations) {
+    if (listed.contains(record.name) && fixedWireSize(record) != 0) defineFixedCodec(out, record);
+  }
   out.blank();
   for (const Declaration& record : file.declarations) {
-    if (!listed.contains(record.name)) continue;
-    if (const std::size_t size = fixedWireSize(catalogue, record); size != 0) {
-      out.line("template <>\ninline constexpr std::size_t detail::kWireSize<", record.name,
-               "> = ", std::to_string(size), ";");
-    }
-    instantiateLists(out, record.name, "template");
+    if (listed.contains(record.name)) instantiateLists(out, record.name, "template");
   }
   out.closeNamespace();
   return out;
@@ -245,7 +258,7 @@ std::vector<CppFile> emitWire(const Catalogue& catalogue) {
                            wireWalk(catalogue)};
   std::set<std::string> listed;
   for (const SchemaFile& file : catalogue.files()) listed.merge(listedIn(file));
-  for (const SchemaFile* file : filesOf(catalogue, Kind::Record)) out.push_back(recordSource(catalogue, *file, listed));
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Record)) out.push_back(recordSource(*file, listed));
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
     out.push_back(messageHeader(*file));
     out.push_back(messageSource(*file));

@@ -1,6 +1,14 @@
 #include "korvath/core/ByteBuffer.h"
 
+// With g++ 12, this file is compiled without the joining of neighbouring stores into vector stores
+// (-fno-tree-slp-vectorize, set in CMakeLists.txt for g++ 12 alone). g++ 12 would join the two stores of a new
+// buffer's cursor, in the constructors below, into one 16-byte vector store built from two registers, and the first
+// read of a decode loads one of them back at once: on the machine measured, a loop that stores two pointers and loads
+// one back took 4.4 ns a turn through such a store, against 1.6 ns through plain stores. The inline `clear()` is joined
+// so in the caller's code, where the flag does not reach; an encode after it took no measurably longer.
+
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -20,7 +28,7 @@ Length checkedLength(std::size_t length) {
 }
 
 /// Copies at most `kShort` bytes by a few moves that may overlap.
-[[gnu::always_inline]] inline void copyShort(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
+KORVATH_ALWAYS_INLINE void copyShort(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
   const auto copyBothEnds = [&](std::size_t width) {
     std::memcpy(to, from, width);
     std::memcpy(to + size - width, from + size - width, width);
@@ -37,8 +45,8 @@ Length checkedLength(std::size_t length) {
 
 /// Appends the `size` bytes at `text` by an `append` whose count is a constant: the one of `kSizes` that equals `size`.
 template <class String, std::size_t... kSizes>
-[[gnu::always_inline]] inline void appendConstant(String& value, const char* text, std::size_t size,
-                                                  std::index_sequence<kSizes...> /*sizes*/) {
+KORVATH_ALWAYS_INLINE void appendConstant(String& value, const char* text, std::size_t size,
+                                          std::index_sequence<kSizes...> /*sizes*/) {
   static_cast<void>(((size == kSizes && (value.append(text, kSizes), true)) || ...));
 }
 
@@ -48,14 +56,14 @@ constexpr std::size_t kHeldInPlace = 16;
 /// Makes `value` a new string of the `size` bytes at `text`, allocated at that size and filled in one call; growing
 /// `value` instead would also copy what it held and then free it.
 template <class String>
-[[gnu::noinline]] void assignNew(String& value, const char* text, std::size_t size) {
+KORVATH_NOINLINE void assignNew(String& value, const char* text, std::size_t size) {
   value = String(text, size);
 }
 
 /// Makes `value` the `size` bytes at `text`, which fit in the room it has. A call of its own, so that the common path
 /// of the reader saves no registers for it.
 template <class String>
-[[gnu::noinline]] void assignWithinCapacity(String& value, const char* text, std::size_t size) {
+KORVATH_NOINLINE void assignWithinCapacity(String& value, const char* text, std::size_t size) {
   value.clear();
   value.append(text, size);
 }
@@ -64,24 +72,20 @@ template <class String>
 ///
 /// A standard library copies a string's characters by `memcpy`, which the compiler calls unless their number is a
 /// constant. libc++ moreover fills a string only through calls into its shared library, while it copies a short string
-/// inline. With libc++ a text that fits is therefore sized by the string's own `__resize_default_init`, which its
-/// `resize_and_overwrite` is built on, and copied here; one that does not fit takes a call of its own, so that the
-/// common path saves no registers.
+/// inline. With libc++ a text that fits is therefore sized without setting its characters, and copied here; one that
+/// does not fit takes a call of its own, so that the common path saves no registers.
 ///
 /// With libstdc++ an empty string, as in a record just made, takes a short text by an `append` of constant size, in a
 /// branch for each size, which both compilers make a table of jumps. Any other text that does not fit makes a new
 /// string, and one that fits takes a call of its own.
 template <class String>
 void assignBytes(String& value, const char* text, std::size_t size) {
-  if constexpr (requires { value.__resize_default_init(size); }) {
+  if constexpr (detail::kResizesForOverwrite<String>) {
     if (size == 0) return value.clear();  // an empty text, common on the wire, needs no more than this
     if (size > value.capacity()) [[unlikely]] {
       return assignNew(value, text, size);
     }
-    // Always false, given the check above; it lets the compiler drop the growth inside `__resize_default_init`.
-    const std::size_t held = value.size();
-    if (size > held && value.capacity() - held < size - held) __builtin_unreachable();
-    value.__resize_default_init(size);
+    detail::resizeForOverwrite(value, size);
     auto* const to = reinterpret_cast<std::uint8_t*>(value.data());
     if (size <= kShort) {
       copyShort(to, reinterpret_cast<const std::uint8_t*>(text), size);
@@ -109,6 +113,8 @@ struct ReadUnaligned {
 
 template <class Number>
 using Unaligned = detail::InPlace<Number, sizeof(Number), ReadUnaligned<Number>>;
+
+static_assert(std::random_access_iterator<Unaligned<std::int64_t>>);
 
 }  // namespace
 
@@ -172,9 +178,9 @@ std::uint8_t* ByteBuffer::appendAnySize(std::uint8_t* at, std::size_t count, con
 
 /// Most strings are a name or empty, and take a path that calls nothing: the calls would cost more than the copy.
 /// Marked unlikely so that clang too lays that path out straight, and jumps only to the call.
-template <class Number>
-std::uint8_t* ByteBuffer::appendArray(std::uint8_t* at, const Number* elements, std::size_t count) {
-  const std::size_t size = count * sizeof(Number);
+template <class Element>
+std::uint8_t* ByteBuffer::appendArray(std::uint8_t* at, const Element* elements, std::size_t count) {
+  const std::size_t size = count * sizeof(Element);
   if (size > kShort || room(at) < sizeof(Length) + kShort) [[unlikely]] {
     return appendAnySize(at, count, elements, size);
   }
@@ -185,22 +191,27 @@ std::uint8_t* ByteBuffer::appendArray(std::uint8_t* at, const Number* elements, 
   return at + sizeof length + size;
 }
 
-/// Inlined into each reader of a list: g++ would otherwise make it a call of its own, with a register more to save.
-template <class Number>
-[[gnu::always_inline]] inline std::vector<Number> ByteBuffer::readNumbers() {
-  const std::uint64_t count = readNumber<Length>();
-  require(count * sizeof(Number));
-  const std::uint8_t* const first = std::exchange(read_, read_ + count * sizeof(Number));
-  return std::vector<Number>(Unaligned<Number>{first, 0}, Unaligned<Number>{first, count});
-}
-
 std::uint8_t* ByteBuffer::append(std::uint8_t* at, std::string_view value) {
   return appendArray(at, value.data(), value.size());
 }
 
-template <class Number>
+template <WireNumber Number>
 std::uint8_t* ByteBuffer::append(std::uint8_t* at, const std::vector<Number>& values) {
   return appendArray(at, values.data(), values.size());
+}
+
+void ByteBuffer::write(const std::vector<std::string>& values) {
+  write(checkedLength(values.size()));
+  for (const std::string& value : values) write(value);
+}
+
+/// The reads inlined into each: g++ would otherwise make a call of its own for the count, with a register more to save.
+template <WireNumber Number>
+std::vector<Number> ByteBuffer::readList() {
+  const std::uint64_t count = read<Length>();
+  require(count * sizeof(Number));
+  const std::uint8_t* const first = std::exchange(read_, read_ + count * sizeof(Number));
+  return std::vector<Number>(Unaligned<Number>{first, 0}, Unaligned<Number>{first, count});
 }
 
 template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::int8_t>&);
@@ -210,39 +221,35 @@ template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::
 template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::int32_t>&);
 template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::uint32_t>&);
 template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::int64_t>&);
-
-void ByteBuffer::writeStrList(const std::vector<std::string>& values) {
-  writeNumber(checkedLength(values.size()));
-  for (const std::string& value : values) writeString(value);
-}
+template std::uint8_t* ByteBuffer::append(std::uint8_t*, const std::vector<std::uint64_t>&);
+template std::vector<std::int8_t> ByteBuffer::readList();
+template std::vector<std::uint8_t> ByteBuffer::readList();
+template std::vector<std::int16_t> ByteBuffer::readList();
+template std::vector<std::uint16_t> ByteBuffer::readList();
+template std::vector<std::int32_t> ByteBuffer::readList();
+template std::vector<std::uint32_t> ByteBuffer::readList();
+template std::vector<std::int64_t> ByteBuffer::readList();
+template std::vector<std::uint64_t> ByteBuffer::readList();
 
 std::string ByteBuffer::readString() {
   std::string value;
-  readStringInto(value);
+  read(value);
   return value;
 }
 
-void ByteBuffer::readStringInto(std::string& value) {
-  const auto size = readNumber<Length>();
+void ByteBuffer::read(std::string& value) {
+  const auto size = read<Length>();
   require(size);
   const auto* const text = reinterpret_cast<const char*>(std::exchange(read_, read_ + size));
   assignBytes(value, text, size);
 }
 
-std::vector<std::int8_t> ByteBuffer::readInt8List() { return readNumbers<std::int8_t>(); }
-std::vector<std::uint8_t> ByteBuffer::readUInt8List() { return readNumbers<std::uint8_t>(); }
-std::vector<std::int16_t> ByteBuffer::readInt16List() { return readNumbers<std::int16_t>(); }
-std::vector<std::uint16_t> ByteBuffer::readUInt16List() { return readNumbers<std::uint16_t>(); }
-std::vector<std::int32_t> ByteBuffer::readInt32List() { return readNumbers<std::int32_t>(); }
-std::vector<std::uint32_t> ByteBuffer::readUInt32List() { return readNumbers<std::uint32_t>(); }
-std::vector<std::int64_t> ByteBuffer::readInt64List() { return readNumbers<std::int64_t>(); }
-
 std::vector<std::string> ByteBuffer::readStrList() {
-  const auto count = readNumber<Length>();
+  const auto count = read<Length>();
   require(std::uint64_t{count} * sizeof(Length));  // even an empty string has its length
   std::vector<std::string> values;
   values.reserve(count);
-  while (values.size() < count) readStringInto(values.emplace_back());
+  while (values.size() < count) read(values.emplace_back());
   return values;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <algorithm>
-#include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
-#include <utility>
+#include <span>
 #include <vector>
 
 #include "korvath/core/ByteBuffer.h"
+#include "korvath/core/Hints.h"
 #include "korvath/core/InPlace.h"
 
 // A list of records on the wire: a UInt16 count, then each record. Used by the generated codecs.
@@ -17,162 +19,128 @@ namespace korvath::net::detail {
 
 [[noreturn]] void throwTooManyRecords(std::size_t count);
 
-/// The bytes that a record of numbers always takes on the wire, or 0 for a record whose size varies. The record's
-/// source sets it, beside the one place where the loops over its lists are compiled.
+/// A record of numbers alone, which always takes `wireSize()` bytes on the wire. The schema compiler gives it that
+/// member in its header, and, beside the loops over its lists, an `encodeFixed` and a `decodeFixed` over the cursors
+/// below, with a `static_assert` that the sizes of its fields add up to `wireSize()`.
 template <class Record>
-inline constexpr std::size_t kWireSize = 0;
-
-/// Cursors with no end, that read from or write to bytes which the caller has made sure are there. The bound checks
-/// of their numbers compare with the top of the address space, so once inlined they fold away. They own no bytes.
-struct Unbounded {
-  [[gnu::always_inline]] static ByteBuffer reader(const std::uint8_t* at) {
-    ByteBuffer cursor;
-    cursor.read_ = at;
-    cursor.end_ = top();
-    return cursor;
-  }
-  [[gnu::always_inline]] static ByteBuffer writer(std::uint8_t* to) {
-    ByteBuffer cursor;
-    cursor.end_ = to;
-    cursor.limit_ = top();
-    return cursor;
-  }
-  /// The top of the address space, which no position passes. The cast is the point: it tells the compiler that.
-  [[gnu::always_inline]] static std::uint8_t* top() {
-    return reinterpret_cast<std::uint8_t*>(~std::uintptr_t{0});  // NOLINT(performance-no-int-to-ptr)
-  }
-  static const std::uint8_t* readPosition(const ByteBuffer& cursor) { return cursor.read_; }
-  static std::uint8_t* writePosition(const ByteBuffer& cursor) { return cursor.end_; }
-
-  /// Moves `bytebuffer`'s cursor past `size` bytes, which must be there, and gives where they start.
-  static const std::uint8_t* skip(ByteBuffer& bytebuffer, std::size_t size) {
-    return std::exchange(bytebuffer.read_, bytebuffer.read_ + size);
-  }
-  /// Throws as a read of `size` bytes that are not there does.
-  [[noreturn]] static void refuseCut(const ByteBuffer& bytebuffer, std::size_t size) { bytebuffer.throwCut(size); }
-  /// Moves `bytebuffer`'s end past `size` more bytes, making room for them if need be, and gives where they start.
-  static std::uint8_t* claim(ByteBuffer& bytebuffer, std::size_t size) {
-    std::uint8_t* const at = bytebuffer.room() < size ? bytebuffer.grow(bytebuffer.end_, size) : bytebuffer.end_;
-    bytebuffer.end_ = at + size;
-    return at;
-  }
+concept Fixed = requires {
+  { Record::wireSize() } -> std::same_as<std::size_t>;
 };
 
-/// Encodes a record of numbers with its encoder inlined, even where the compiler would not choose to.
-template <class Record>
-[[gnu::always_inline, gnu::flatten]] inline void encodeInline(ByteBuffer& bytebuffer, const Record& record) {
-  record.encode(bytebuffer);
-}
+/// Reads numbers from bytes that the caller has made sure are there: no read is checked. Made for one record, whose
+/// `decodeFixed` reads each field by its own type, and so moves exactly `wireSize()` bytes.
+class UncheckedReader {
+ public:
+  explicit UncheckedReader(const std::uint8_t* at) : at_(at) {}
 
-/// Decodes a record of numbers in registers, so that its fields are stored once and not zeroed first. Its decoder
-/// is inlined even where the compiler would not choose to.
-template <class Record>
-[[gnu::always_inline, gnu::flatten]] inline Record decoded(ByteBuffer& bytebuffer) {
-  Record record;
-  record.decode(bytebuffer);
-  return record;
-}
+  template <WireNumber Number>
+  KORVATH_ALWAYS_INLINE void read(Number& value) {
+    std::memcpy(&value, at_, sizeof value);
+    at_ += sizeof value;
+  }
 
-/// With clang, a function that loops over a list starts at a cache line. Where it happened to lie, the speed of its
-/// loop swung by up to a fifth with the size of unrelated code placed before it. With g++ the same came out mixed.
-#ifdef __clang__
-#define KORVATH_LIST_LOOP [[gnu::aligned(64)]]
-#else
-#define KORVATH_LIST_LOOP
-#endif
+ private:
+  const std::uint8_t* at_;
+};
 
-/// clang moves neighbouring fields of a record together, in fewer and wider reads and writes, when it reads the record
-/// whole before it writes any of it; g++ then shuffles the fields through vector registers, and does better with the
-/// record where it lies.
-#ifdef __clang__
-inline constexpr bool kEncodeFromCopy = true;
-#else
-inline constexpr bool kEncodeFromCopy = false;
-#endif
+/// Writes numbers into bytes that the caller has made sure are there: no write is checked. Made for one record, as
+/// `UncheckedReader` is.
+class UncheckedWriter {
+ public:
+  explicit UncheckedWriter(std::uint8_t* at) : at_(at) {}
 
-/// Encodes records of numbers into the bytes at `to`, which are there, each by a cursor with no end. `to` is
-/// `__restrict`: the compiler may take it that no write through it touches the cursor, which then lives in registers,
-/// and no write checks for room. Inlined, the promise would be lost with g++, so it stays a call of its own.
-template <class Record>
-KORVATH_LIST_LOOP [[gnu::noinline]] void encodeWhole(std::uint8_t* __restrict to, const Record* first,
-                                                     const Record* last) {
-  for (; first != last; ++first, to += kWireSize<Record>) {
-    ByteBuffer cursor = Unbounded::writer(to);
-    if constexpr (kEncodeFromCopy) {
+  template <WireNumber Number>
+  KORVATH_ALWAYS_INLINE void write(Number value) {
+    std::memcpy(at_, &value, sizeof value);
+    at_ += sizeof value;
+  }
+
+ private:
+  std::uint8_t* at_;
+};
+
+/// Encodes records of numbers into the bytes at `to`, which are there, each by a cursor of its own. `to` may be taken
+/// to reach nothing else the loop sees: it points into bytes just claimed from a `ByteBuffer`, and the records lie in
+/// a vector of their own. The cursor then lives in registers, and no write checks for room. Inlined, the promise would
+/// be lost with g++, so it stays a call of its own.
+template <Fixed Record>
+KORVATH_CACHE_LINE_ALIGNED KORVATH_NOINLINE KORVATH_FLATTEN void encodeWhole(std::uint8_t* KORVATH_NOALIAS to,
+                                                                             const Record* first, const Record* last) {
+  for (; first != last; ++first, to += Record::wireSize()) {
+    if constexpr (korvath::detail::kEncodeRecordFromCopy) {
       const Record copy = *first;
-      encodeInline(cursor, copy);
+      encodeFixed(UncheckedWriter{to}, copy);
     } else {
-      encodeInline(cursor, *first);
+      encodeFixed(UncheckedWriter{to}, *first);
     }
-    assert(Unbounded::writePosition(cursor) == to + kWireSize<Record>);
   }
 }
 
 template <class Record>
-KORVATH_LIST_LOOP void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
+KORVATH_CACHE_LINE_ALIGNED void writeRecords(ByteBuffer& bytebuffer, const std::vector<Record>& records) {
   if (records.size() > std::numeric_limits<std::uint16_t>::max()) throwTooManyRecords(records.size());
   bytebuffer.writeUInt16(static_cast<std::uint16_t>(records.size()));
-  if constexpr (kWireSize<Record> != 0) {
-    const std::size_t size = records.size() * kWireSize<Record>;
-    encodeWhole(Unbounded::claim(bytebuffer, size), records.data(), records.data() + records.size());
+  if constexpr (Fixed<Record>) {
+    const std::span<std::uint8_t> room = bytebuffer.extend(records.size() * Record::wireSize());
+    encodeWhole(room.data(), records.data(), records.data() + records.size());
   } else {
     for (const Record& record : records) record.encode(bytebuffer);
   }
 }
 
-/// Decodes a record of numbers where it lies, by a cursor with no end: none of its reads is checked.
-template <class Record>
+/// Decodes a record of numbers where it lies, in registers, so that its fields are stored once and not zeroed first.
+template <Fixed Record>
 struct DecodeWhole {
   Record operator()(const std::uint8_t* at) const {
-    ByteBuffer cursor = Unbounded::reader(at);
-    const Record record = decoded<Record>(cursor);
-    assert(Unbounded::readPosition(cursor) == at + kWireSize<Record>);
+    Record record;
+    decodeFixed(UncheckedReader{at}, record);
     return record;
   }
 };
 
 /// Walks a list of records of numbers that is there whole.
-template <class Record>
-using WholeRecords = korvath::detail::InPlace<Record, kWireSize<Record>, DecodeWhole<Record>>;
+template <Fixed Record>
+using WholeRecords = korvath::detail::InPlace<Record, Record::wireSize(), DecodeWhole<Record>>;
+
+/// The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
+inline constexpr std::size_t kMostReserved = 256;
+inline constexpr std::size_t kMemoryPerWireByte = 12;  // an empty list: 2 bytes on the wire, 24 in memory
 
 /// Reserves room for `size` records with the whole of `reserve` inlined; clang would call it, for a list of two.
 template <class Record>
-[[gnu::always_inline, gnu::flatten]] inline void reserveInline(std::vector<Record>& records, std::size_t size) {
+KORVATH_FLATTEN KORVATH_ALWAYS_INLINE void reserveInline(std::vector<Record>& records, std::size_t size) {
   records.reserve(size);
 }
 
 template <class Record>
-KORVATH_LIST_LOOP void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
-  // The count is the peer's word: the memory that a list takes is bounded by the bytes that really arrive.
-  constexpr std::size_t kMostReserved = 256;
-  constexpr std::size_t kMemoryPerWireByte = 12;  // an empty list: 2 bytes on the wire, 24 in memory
-
+KORVATH_CACHE_LINE_ALIGNED void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
   std::size_t count = bytebuffer.readUInt16();
-  if constexpr (kWireSize<Record> != 0) {
-    static_assert(sizeof(Record) <= kWireSize<Record> * kMemoryPerWireByte);
-    // The records that are there whole are read without a check. If any is missing, the next one's decoder refuses
-    // it at the field that is cut. Only a list that is cut needs a division to count them.
-    const std::size_t whole =
-        count * kWireSize<Record> <= bytebuffer.remaining() ? count : bytebuffer.remaining() / kWireSize<Record>;
-    const std::uint8_t* const first = Unbounded::skip(bytebuffer, whole * kWireSize<Record>);
-    records = std::vector<Record>(WholeRecords<Record>{first, 0}, WholeRecords<Record>{first, whole});
-    if (whole != count) [[unlikely]] {
-      Record{}.decode(bytebuffer);
-      Unbounded::refuseCut(bytebuffer, kWireSize<Record>);  // not reached while the size is right
-    }
-  } else {
-    // Beyond these bounds the list grows only as records arrive.
-    records.clear();
-    // Compared as a product, so that only a list longer than its bytes needs a division.
-    std::size_t reserved = std::min(count, kMostReserved);
-    if (reserved * sizeof(Record) > bytebuffer.remaining() * kMemoryPerWireByte) [[unlikely]] {
-      reserved = bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record);
-    }
-    reserveInline(records, reserved);
-    for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
+  // Beyond these bounds the list grows only as records arrive.
+  records.clear();
+  // Compared as a product, so that only a list longer than its bytes needs a division.
+  std::size_t reserved = std::min(count, kMostReserved);
+  if (reserved * sizeof(Record) > bytebuffer.remaining() * kMemoryPerWireByte) [[unlikely]] {
+    reserved = bytebuffer.remaining() * kMemoryPerWireByte / sizeof(Record);
   }
+  reserveInline(records, reserved);
+  for (; count != 0; --count) records.emplace_back().decode(bytebuffer);
 }
 
-#undef KORVATH_LIST_LOOP
+/// Flattened, so that each record's decoder is inlined, where g++ 12 at -O2 would call it.
+template <Fixed Record>
+KORVATH_CACHE_LINE_ALIGNED KORVATH_FLATTEN void readRecords(ByteBuffer& bytebuffer, std::vector<Record>& records) {
+  constexpr std::size_t kSize = Record::wireSize();
+  static_assert(sizeof(Record) <= kSize * kMemoryPerWireByte);
+  const std::size_t count = bytebuffer.readUInt16();
+  // The records that are there whole are taken at once, and each is read without a check. If any is missing, the
+  // next one's decoder refuses it at the field that is cut. Only a list that is cut needs a division to count them.
+  const std::size_t whole = count * kSize <= bytebuffer.remaining() ? count : bytebuffer.remaining() / kSize;
+  const std::uint8_t* const first = bytebuffer.take(whole * kSize).data();
+  records = std::vector<Record>(WholeRecords<Record>{first, 0}, WholeRecords<Record>{first, whole});
+  if (whole != count) [[unlikely]] {
+    Record{}.decode(bytebuffer);
+    bytebuffer.take(kSize);  // not reached: the record's fields take more bytes than are left
+  }
+}
 
 }  // namespace korvath::net::detail
