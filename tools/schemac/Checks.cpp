@@ -216,6 +216,7 @@ class Checker {
 
   void refuse(const Type& type, const std::string& wanted) {
     std::vector<std::string> known;
+    known.reserve(kWireTypes.size() + kCellTypes.size() + kContainers.size());
     for (const auto& builtin : kWireTypes) known.push_back(builtin.first);
     for (const auto* builtins : {&kCellTypes, &kContainers}) {
       for (const auto& builtin : *builtins) known.push_back(builtin.first);

@@ -217,8 +217,7 @@ Number ByteBuffer::read() {
   if (!fits<Number>(at, end_)) [[unlikely]] {
     // The position past the number, as a pointer that the optimiser cannot see to equal the other path's: so the two
     // stores stay apart, each after its branch, and are not merged into one before it.
-    read_ =
-        reinterpret_cast<const std::uint8_t*>(detail::opaque(reinterpret_cast<std::uintptr_t>(at) + sizeof(Number)));
+    read_ = detail::opaquePointer<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(at) + sizeof(Number));
     throwCutPast<sizeof(Number)>();
   }
   read_ = at + sizeof(Number);

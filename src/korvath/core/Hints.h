@@ -86,17 +86,21 @@ KORVATH_ALWAYS_INLINE constexpr void assume([[maybe_unused]] bool holds) {
 #endif
 }
 
-/// `value`, as a value that the optimiser cannot see through: it no longer knows it to equal any other.
+/// The pointer to `address`, as a value that the optimiser cannot see through: it no longer knows it to equal any
+/// other. An address past the bytes is formed as an integer, since a pointer may not step beyond its object.
 /// - Buys: two stores of a pointer, one on each path of a branch, are not merged into one before the branch, which
 ///   would make the common path wait on the rare path's sum. Measured with g++ 12 and clang 14.
-/// - Safe: the value is unchanged, and it costs no instruction.
+/// - Safe: the address is unchanged, and it costs no instruction.
 /// - Drop it where the compiler no longer merges the stores.
-template <class Value>
-KORVATH_ALWAYS_INLINE Value opaque(Value value) {
+template <class Pointer>
+KORVATH_ALWAYS_INLINE Pointer opaquePointer(std::uintptr_t address) {
 #if defined(__GNUC__) || defined(__clang__)
-  __asm__("" : "+r"(value));
+  Pointer pointer = nullptr;
+  __asm__("" : "=r"(pointer) : "0"(address));
+  return pointer;
+#else
+  return reinterpret_cast<Pointer>(address);  // NOLINT(performance-no-int-to-ptr): the plain form of the above
 #endif
-  return value;
 }
 
 /// The number of type `Number` at `at`, which need not be aligned, read as a `Number` and not as bytes.
