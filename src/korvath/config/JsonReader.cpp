@@ -43,30 +43,6 @@ std::string describe(std::string_view rest) {
   return byte > ' ' && byte < 0x7F ? std::string{'\'', first, '\''} : "the byte " + std::to_string(byte);
 }
 
-bool continuesLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-struct Letter {
-  char32_t code;
-  std::size_t size;
-};
-
-/// Stands for a byte that starts no well-formed letter, which is shown as it is.
-constexpr char32_t kNoLetter = 0xFFFD;
-
-/// The letter that starts at `at`; of a byte that starts none, the byte alone as `kNoLetter`.
-Letter letterAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t size = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 0;
-  if (size == 1) return {lead, 1};
-  if (size == 0 || text.size() - at < size) return {kNoLetter, 1};
-  char32_t code = lead & (0x7F >> size);
-  for (std::size_t next = at + 1; next < at + size; ++next) {
-    if (!continuesLetter(text[next])) return {kNoLetter, 1};
-    code = code << 6 | (static_cast<unsigned char>(text[next]) & 0x3F);
-  }
-  return {code, size};
-}
-
 /// What an error must not show raw, since it could cut a log line short, break it or make it read backwards: the
 /// control characters, the line and paragraph separators, and the marks that embed, override or isolate a direction.
 bool mustEscape(char32_t code) {

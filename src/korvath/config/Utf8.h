@@ -8,6 +8,21 @@ namespace korvath::config::detail {
 /// The place of the first byte that well-formed UTF-8 cannot have there, or the size of `text`.
 std::size_t findInvalidUtf8(std::string_view text);
 
+/// Whether `byte` continues a letter, and so starts none.
+inline bool continuesLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// One letter of a text: its code point and how many bytes it takes.
+struct Letter {
+  char32_t code;
+  std::size_t size;
+};
+
+/// Stands for a byte that starts no well-formed letter.
+inline constexpr char32_t kNoLetter = 0xFFFD;
+
+/// The letter that starts at `at`; of a byte that starts none, the byte alone as `kNoLetter`.
+Letter letterAt(std::string_view text, std::size_t at);
+
 /// Writes the one to four bytes of a code point, and gives the place behind them.
 char* writeUtf8(char32_t code, char* out);
 
