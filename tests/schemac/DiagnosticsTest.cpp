@@ -34,6 +34,9 @@ TEST(Diagnostics, Messages) {
       {"message A = 1 { Int8 encode }", "1:22: error: 'encode' is taken in the generated code"},
       {"message A = 1 { Int8 wireSize }", "1:22: error: 'wireSize' is taken in the generated code"},
       {"message A = 1 { Int8 auto  Int8 auto_ }", "1:33: error: field 'auto_' is declared twice; first at messages/a:1:22"},
+      {"message A = 1 { Int8 NULL  Int8 NULL_ }", "1:33: error: field 'NULL_' is declared twice; first at messages/a:1:22"},
+      {"message A = 1 { Int8 a__b }", "1:22: error: 'a__b' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
+      {"message EOF = 1 {}", "1:9: error: 'EOF' is taken in the generated code"},
       {"message Message = 1 {}", "1:9: error: 'Message' is taken in the generated code"},
       {"message A = 1 { Float a }", "1:17: error: unknown type 'Float'"},
       {"message A = 1 { Uint32 a }", "1:17: error: unknown type 'Uint32'; did you mean 'UInt32'?"},
@@ -57,6 +60,7 @@ TEST(Diagnostics, Records) {
       {"record class {}", "1:8: error: 'class' is taken in the generated code"},
       {"record detail {}", "1:8: error: 'detail' is taken in the generated code"},
       {"record String {}", "1:8: error: 'String' is the name of a built-in type"},
+      {"record _Tag {}", "1:8: error: '_Tag' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
       {"record A {}\nrecord B { a b }", "2:12: error: unknown type 'a'; did you mean 'A'?"},
   });
 }

@@ -58,6 +58,8 @@ class Checker {
       error(where, quote(name) + " is the name of a built-in type");
     } else if (isReservedInCpp(name) || isReservedByLibrary(name)) {
       error(where, quote(name) + " is taken in the generated code");
+    } else if (isReservedForCompilers(name)) {
+      refuseReserved(where, name);
     }
     if (const std::string home = homeOf(declaration.kind);
         std::filesystem::path{where.file}.parent_path().stem() != home) {
@@ -98,6 +100,7 @@ class Checker {
       if (field.name.isFamily()) names.push_back(field.name.familyName());
       for (const std::string& name : names) {
         if (taken.contains(name)) error(field.location, quote(name) + " is taken in the generated code");
+        if (isReservedForCompilers(name)) refuseReserved(field.location, name);
         if (const auto [first, isNew] = seen.emplace(memberName(name), field.location); !isNew) {
           error(field.location, "field " + quote(name) + " is declared twice; first at " + describe(first->second));
         }
@@ -214,6 +217,11 @@ class Checker {
         if (reached.insert(used).second) open.push_back(used);
       }
     }
+  }
+
+  void refuseReserved(const Location& where, const std::string& name) {
+    error(where,
+          quote(name) + " is reserved in C++, as is every name that starts with '_' and a capital or holds '__'");
   }
 
   void reportCycle(const Declarations& cycle) {
