@@ -34,10 +34,15 @@ TEST(Diagnostics, Messages) {
       {"message A = 1 { Int8 encode }", "1:22: error: 'encode' is taken in the generated code"},
       {"message A = 1 { Int8 wireSize }", "1:22: error: 'wireSize' is taken in the generated code"},
       {"message A = 1 { Int8 auto  Int8 auto_ }", "1:33: error: field 'auto_' is declared twice; first at messages/a:1:22"},
+      {"message A = 1 { Int8 NULL  Int8 NULL_ }", "1:33: error: field 'NULL_' is declared twice; first at messages/a:1:22"},
+      {"message A = 1 { Int8 a__b }", "1:22: error: 'a__b' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
+      {"message EOF = 1 {}", "1:9: error: 'EOF' is taken in the generated code"},
       {"message Message = 1 {}", "1:9: error: 'Message' is taken in the generated code"},
       {"message A = 1 { Float a }", "1:17: error: unknown type 'Float'"},
       {"message A = 1 { Uint32 a }", "1:17: error: unknown type 'Uint32'; did you mean 'UInt32'?"},
+      {"message A = 1 { int64 a }", "1:17: error: unknown type 'int64'; did you mean 'Int64'?"},
       {"message A = 1 { list<String> a }", "1:17: error: list<> is for records; write 'StrList'"},
+      {"message A = 1 { list<int8> a }", "1:22: error: unknown type 'int8'"},
       {"message A = 1 { list a }", "1:17: error: 'list' takes one type in angle brackets"},
       {"message A = 1 { int a }", "1:17: error: expected a wire type or a record, found 'int'"},
       {"message A = 1 {}\nmessage B = 2 { list<A> a }", "2:22: error: expected a record, found 'A'"},
@@ -55,6 +60,8 @@ TEST(Diagnostics, Records) {
       {"record class {}", "1:8: error: 'class' is taken in the generated code"},
       {"record detail {}", "1:8: error: 'detail' is taken in the generated code"},
       {"record String {}", "1:8: error: 'String' is the name of a built-in type"},
+      {"record _Tag {}", "1:8: error: '_Tag' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
+      {"record A {}\nrecord B { a b }", "2:12: error: unknown type 'a'; did you mean 'A'?"},
   });
 }
 
@@ -62,6 +69,10 @@ TEST(Diagnostics, Tables) {
   expectErrors("tables/a", {
       {"table A in res {}", "1:7: error: 'A' needs at least one field"},
       {"table A{1..3} in res { Int8 a }", "1:24: error: expected a column type, found 'Int8'"},
+      {"table A in res { int64 a }", "1:18: error: unknown type 'int64'"},
+      {"table A in res { Real a }", "1:18: error: unknown type 'Real'; did you mean 'real'?"},
+      {"table A in res { map<Int, int> a }", "1:22: error: unknown type 'Int'; did you mean 'int'?"},
+      {"tuple B { int a }  table A in res { optional<b> a }", "1:46: error: unknown type 'b'; did you mean 'B'?"},
       {"table A in res { int key }  tuple B { int key }", "1:22: error: 'key' is taken in the generated code"},
       {"table A in res { int a_{1..3}  int a_2 }", "1:36: error: field 'a_2' is declared twice; first at tables/a:1:22"},
       {"table A in res { int b  int a_{3..1} }", "1:32: error: a range must rise, and hold at most 1000 numbers"},

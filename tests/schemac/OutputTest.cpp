@@ -77,7 +77,9 @@ void decodeFixed(detail::UncheckedReader cursor, Fixed& record) {
 
 static_assert(Fixed::wireSize() == sizeof(Fixed::a) + sizeof(Fixed::b) + sizeof(Fixed::c));
 )"));
-  EXPECT_THAT(source, testing::Not(testing::HasSubstr("Unlisted& record")));  // in no list, so it needs no such codec
+  // In no list, it needs no codec of its own, but its wire size is tied to its fields all the same.
+  EXPECT_THAT(source, testing::Not(testing::HasSubstr("Unlisted& record")));
+  EXPECT_THAT(source, testing::HasSubstr("\nstatic_assert(Unlisted::wireSize() == sizeof(Unlisted::a));\n"));
 }
 
 TEST(Output, AnUnchangedFileIsLeftUntouched) {

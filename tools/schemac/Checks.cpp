@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -25,6 +26,9 @@ std::string lowerCase(std::string text) {
   for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return text;
 }
+
+/// Whether a type of this name may stand in some place.
+using MayStand = std::function<bool(const std::string& name)>;
 
 class Checker {
  public:
@@ -54,6 +58,8 @@ class Checker {
       error(where, quote(name) + " is the name of a built-in type");
     } else if (isReservedInCpp(name) || isReservedByLibrary(name)) {
       error(where, quote(name) + " is taken in the generated code");
+    } else if (isReservedForCompilers(name)) {
+      refuseReserved(where, name);
     }
     if (const std::string home = homeOf(declaration.kind);
         std::filesystem::path{where.file}.parent_path().stem() != home) {
@@ -94,6 +100,7 @@ class Checker {
       if (field.name.isFamily()) names.push_back(field.name.familyName());
       for (const std::string& name : names) {
         if (taken.contains(name)) error(field.location, quote(name) + " is taken in the generated code");
+        if (isReservedForCompilers(name)) refuseReserved(field.location, name);
         if (const auto [first, isNew] = seen.emplace(memberName(name), field.location); !isNew) {
           error(field.location, "field " + quote(name) + " is declared twice; first at " + describe(first->second));
         }
@@ -139,11 +146,13 @@ class Checker {
       if (kWireTypes.contains(plainList)) {
         error(type.location, "list<> is for records; write " + quote(plainList));
       } else {
-        checkPlain(element, catalogue_.names(element, Kind::Record), "a record");
+        checkPlain(element, catalogue_.names(element, Kind::Record), "a record",
+                   [this](const std::string& name) { return declares(name, Kind::Record); });
       }
     } else {
       checkPlain(type, kWireTypes.contains(type.name) || catalogue_.names(type, Kind::Record),
-                 "a wire type or a record");
+                 "a wire type or a record",
+                 [this](const std::string& name) { return kWireTypes.contains(name) || declares(name, Kind::Record); });
     }
   }
 
@@ -152,29 +161,39 @@ class Checker {
       if (hasArguments(type, 1)) checkCellType(type.arguments[0]);
     } else if (type.name == "optional") {
       if (!hasArguments(type, 1)) return;
-      checkPlain(type.arguments[0], catalogue_.names(type.arguments[0], Kind::Tuple), "a tuple");
+      checkPlain(type.arguments[0], catalogue_.names(type.arguments[0], Kind::Tuple), "a tuple",
+                 [this](const std::string& name) { return declares(name, Kind::Tuple); });
     } else if (type.name == "map") {
       error(type.location, "a map must be the only column of its table");
     } else {
       const bool isDeclared = catalogue_.names(type, Kind::Tuple) || catalogue_.names(type, Kind::Alias);
-      checkPlain(type, isDeclared || kCellTypes.contains(type.name), "a column type");
+      checkPlain(type, isDeclared || kCellTypes.contains(type.name), "a column type", [this](const std::string& name) {
+        return kCellTypes.contains(name) || name == "list" || name == "optional" || declares(name, Kind::Tuple) ||
+               declares(name, Kind::Alias);
+      });
     }
   }
 
   void checkMap(const Type& type) {
     if (!hasArguments(type, 2)) return;
     const Type& key = type.arguments[0];
-    checkPlain(key, key.name == "int" || key.name == "string", "'int' or 'string'");
+    checkPlain(key, key.name == "int" || key.name == "string", "'int' or 'string'",
+               [](const std::string& name) { return name == "int" || name == "string"; });
     checkCellType(type.arguments[1]);
   }
 
-  /// A type without angle brackets, in a place where only `wanted` may stand.
-  void checkPlain(const Type& type, bool isWanted, const std::string& wanted) {
+  /// A type without angle brackets, in a place where only `wanted`, the names that `mayStand` takes, may stand.
+  void checkPlain(const Type& type, bool isWanted, const std::string& wanted, const MayStand& mayStand) {
     if (isWanted) {
       hasArguments(type, 0);
     } else {
-      refuse(type, wanted);
+      refuse(type, wanted, mayStand);
     }
+  }
+
+  bool declares(const std::string& name, Kind kind) const {
+    const Declaration* declaration = catalogue_.find(name);
+    return declaration != nullptr && declaration->kind == kind;
   }
 
   /// A file's name becomes a part of names in C++.
@@ -200,6 +219,11 @@ class Checker {
     }
   }
 
+  void refuseReserved(const Location& where, const std::string& name) {
+    error(where,
+          quote(name) + " is reserved in C++, as is every name that starts with '_' and a capital or holds '__'");
+  }
+
   void reportCycle(const Declarations& cycle) {
     std::string chain;
     for (const Declaration* link : cycle) chain += link->name + " -> ";
@@ -214,7 +238,8 @@ class Checker {
     return false;
   }
 
-  void refuse(const Type& type, const std::string& wanted) {
+  /// An unknown type may be a slip for one that may stand there, but not for one that may not.
+  void refuse(const Type& type, const std::string& wanted, const MayStand& mayStand) {
     std::vector<std::string> known;
     known.reserve(kWireTypes.size() + kCellTypes.size() + kContainers.size());
     for (const auto& builtin : kWireTypes) known.push_back(builtin.first);
@@ -226,8 +251,9 @@ class Checker {
     if (std::find(known.begin(), known.end(), type.name) != known.end()) {
       return error(type.location, "expected " + wanted + ", found " + quote(type.name));
     }
-    const auto alike = std::find_if(known.begin(), known.end(),
-                                    [&](const std::string& name) { return lowerCase(name) == lowerCase(type.name); });
+    const auto alike = std::find_if(known.begin(), known.end(), [&](const std::string& name) {
+      return lowerCase(name) == lowerCase(type.name) && mayStand(name);
+    });
     const std::string hint = alike == known.end() ? "" : "; did you mean " + quote(*alike) + "?";
     error(type.location, "unknown type " + quote(type.name) + hint);
   }

@@ -7,17 +7,14 @@
 
 namespace schemac {
 
-/// The keywords, and the words that GNU C++ and the C library take besides.
-inline bool isReservedInCpp(const std::string& name) {
-  constexpr std::string_view kWords =
-      " alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t class"
-      " co_await co_return co_yield compl concept const const_cast consteval constexpr constinit continue decltype"
-      " default delete do double dynamic_cast else enum explicit export extern false float for friend goto if inline"
-      " int long mutable namespace new noexcept not not_eq nullptr operator or or_eq private protected public"
-      " register reinterpret_cast requires return short signed sizeof static static_assert static_cast struct switch"
-      " template this thread_local throw true try typedef typeid typename union unsigned using virtual void volatile"
-      " wchar_t while xor xor_eq errno linux typeof unix ";
-  return kWords.find(" " + name + " ") != std::string_view::npos;
+/// A keyword, or a name that a standard C or C++ header may define as a macro (see CppNames.cpp for which).
+bool isReservedInCpp(std::string_view name);
+
+/// C++ keeps names that start with '_' and a capital, or hold "__", for its compilers and libraries, wherever they
+/// stand. An underscore behind does not make them free, so they are refused.
+inline bool isReservedForCompilers(std::string_view name) {
+  return (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z') ||
+         name.find("__") != std::string_view::npos;
 }
 
 /// The names that the generated types stand beside.

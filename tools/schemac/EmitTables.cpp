@@ -46,7 +46,7 @@ void declareRow(CppFile& out, const Declaration& table) {
   out.members(table.fields);
   out.blank();
   for (const Field& field : table.fields) {
-    if (field.name.isFamily()) out.line("  ", familyType(field), " ", field.name.familyName(), "() const;");
+    if (field.name.isFamily()) out.line("  ", familyType(field), " ", memberName(field.name.familyName()), "() const;");
   }
   out.line("  static const Module kModule;");
   out.line("};");
@@ -71,7 +71,7 @@ void defineRow(CppFile& out, const Declaration& table) {
     for (const std::int64_t number : field.name.numbers) {
       members.push_back("{" + std::to_string(number) + ", " + memberName(field.name.member(number)) + "}");
     }
-    out.line("\n", familyType(field), " ", table.name, "::", field.name.familyName(), "() const {");
+    out.line("\n", familyType(field), " ", table.name, "::", memberName(field.name.familyName()), "() const {");
     out.line("  return {{{", join(members, ", "), "}}};");
     out.line("}");
   }

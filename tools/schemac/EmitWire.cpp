@@ -120,7 +120,7 @@ CppFile classSource(const SchemaFile& file, const std::string& path, const std::
 }
 
 /// The codec of a record of numbers over the unchecked cursors of its lists, which reads and writes each field by the
-/// type of its member, and the check that those types take the record's wire size.
+/// type of its member.
 void defineFixedCodec(CppFile& out, const Declaration& record) {
   out.line("\nvoid encodeFixed(detail::UncheckedWriter cursor, const ", record.name, "& record) {");
   for (const Field& field : record.fields) out.line("  cursor.write(record.", memberName(field.name.prefix), ");");
@@ -128,6 +128,10 @@ void defineFixedCodec(CppFile& out, const Declaration& record) {
   out.line("\nvoid decodeFixed(detail::UncheckedReader cursor, ", record.name, "& record) {");
   for (const Field& field : record.fields) out.line("  cursor.read(record.", memberName(field.name.prefix), ");");
   out.line("}");
+}
+
+/// The check that the types of a record's members take the wire size that it states.
+void tieWireSize(CppFile& out, const Declaration& record) {
   std::string sizes;
   for (const Field& field : record.fields) {
     sizes += (sizes.empty() ? "" : " + ") + std::string{"sizeof("} + record.name +
@@ -140,7 +144,9 @@ CppFile recordSource(const SchemaFile& file, const std::set<std::string>& listed
   CppFile out = classSource(file, "ProtoStructJit/" + featureName(file.path) + ".cpp",
                             {included("ProtoStructJit.h"), included("RecordList.h")});
   for (const Declaration& record : file.declarations) {
-    if (listed.contains(record.name) && fixedWireSize(record) != 0) defineFixedCodec(out, record);
+    if (fixedWireSize(record) == 0) continue;
+    if (listed.contains(record.name)) defineFixedCodec(out, record);
+    tieWireSize(out, record);
   }
   out.blank();
   for (const Declaration& record : file.declarations) {

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "korvath/config/rows/MacroNames.h"
+#include "korvath/net/Proto/ProtoJit/MacroNames.h"
+#include "support/TablesFrom.h"
+
+// The code generated from the schemas beside this file, whose fields are named like the macros of the C and C++
+// headers, compiles. In code each of those names has an underscore behind; in JSON and in a read by name it is as the
+// schema writes it.
+
+namespace korvath {
+namespace {
+
+TEST(EscapedNames, TravelUnderTheirNamesInCode) {
+  const net::MacroNamesReq sent{
+      .named = {.NULL_ = -1, .EOF_ = 2, .INT_MAX_ = 3, .SIZE_MAX_ = 4, .assert_ = 5, .stdin_ = 6},
+      .EXIT_SUCCESS_ = {{.errno_ = 7, .SIGINT_ = 8, .PRId64_ = 9, .M_PI_ = 10}},
+      .stdout_ = "out",
+      .major_ = {"1"},
+      .SYS_read_ = {11},
+      .offsetof_ = 12,
+  };
+  ByteBuffer buffer;
+  sent.encode(buffer);
+  EXPECT_EQ(buffer.bytes().size(), net::MacroNamed::wireSize() + 2 + net::MacroListed::wireSize() + 7 + 9 + 8 + 1);
+  net::MacroNamesReq received;
+  received.decode(buffer);
+  EXPECT_EQ(received, sent);
+  EXPECT_EQ(buffer.remaining(), 0U);
+}
+
+TEST(EscapedNames, AColumnIsReadFromJsonByItsSchemaName) {
+  const config::Tables tables = tablesFrom({{"MacroNamesCfg", R"({
+  "7": {"INT_MAX": 1, "stdin": "in", "assert": [2, 3], "E1": 4, "E2": 5}
+})"}});
+  const config::MacroNamesCfg* row = tables.get<config::MacroNamesCfg>().find(7);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->INT_MAX_, 1);
+  EXPECT_EQ(row->stdin_, "in");
+  EXPECT_EQ(row->assert_, (config::MacroPair{.NULL_ = 2, .EOF_ = 3}));
+  EXPECT_EQ(*row->EN_().find(2), 5);
+
+  const config::AnyTable& any = tables.get<config::MacroNamesCfg>();
+  EXPECT_EQ(*any.field(7, "INT_MAX")->integer(), 1);
+  EXPECT_EQ(*any.field(7, "E1")->integer(), 4);
+  EXPECT_FALSE(any.field(7, "INT_MAX_"));
+}
+
+}  // namespace
+}  // namespace korvath
