@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -19,7 +20,9 @@ namespace korvath::bench {
 /// compilers, use this.
 [[gnu::always_inline]] inline void keep(const void* address) { asm volatile("" : : "r"(address) : "memory"); }
 
-/// Runs benchmarks and keeps their times, so that a program can print ratios within one run.
+/// Runs benchmarks and keeps their times, so that a program can print ratios within one run. A benchmark's time is the
+/// median of its repetitions' CPU times, and a ratio is one of medians: on a shared machine, the fastest repetition
+/// would come from a quiet spell for one benchmark and a busy one for the other.
 class Measurements : public benchmark::ConsoleReporter {
  public:
   Measurements() : ConsoleReporter(OO_None) {}
@@ -32,7 +35,8 @@ class Measurements : public benchmark::ConsoleReporter {
     });
   }
 
-  /// Takes Google Benchmark's options. The benchmarks take turns, so that a busy spell slows them all alike.
+  /// Takes Google Benchmark's options. The benchmarks take turns in a random order, so that a busy spell slows them all
+  /// alike. With one repetition, the median is that repetition's time.
   void run(int argc, char** argv) {
     std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.05",
                               "--benchmark_enable_random_interleaving=true"};
@@ -42,14 +46,18 @@ class Measurements : public benchmark::ConsoleReporter {
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks(this);
     benchmark::ClearRegisteredBenchmarks();
-    for (const auto& [name, time] : fastest_) std::printf("%-44s %14.1f ns\n", name.c_str(), time);
+    for (const auto& [name, times] : times_) std::printf("%-44s %14.1f ns\n", name.c_str(), nanoseconds(name));
     std::printf("\n");
   }
 
-  /// CPU time of one iteration in the fastest repetition; NaN for a benchmark that did not run.
+  /// CPU time of one iteration, the median over the repetitions; NaN for a benchmark that did not run.
   double nanoseconds(const std::string& name) const {
-    const auto found = fastest_.find(name);
-    return found == fastest_.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
+    const auto found = times_.find(name);
+    if (found == times_.end()) return std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> times = found->second;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
   }
 
   double ratio(const std::string& name, const std::string& baseline) const {
@@ -59,13 +67,12 @@ class Measurements : public benchmark::ConsoleReporter {
  private:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& each : runs) {
-      if (each.run_type != Run::RT_Iteration) continue;
-      double& fastest = fastest_.emplace(each.run_name.function_name, each.GetAdjustedCPUTime()).first->second;
-      fastest = std::min(fastest, each.GetAdjustedCPUTime());
+      if (each.run_type == Run::RT_Iteration) times_[each.run_name.function_name].push_back(each.GetAdjustedCPUTime());
     }
   }
 
-  std::map<std::string, double> fastest_;
+  /// Each repetition's time, by benchmark.
+  std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace korvath::bench
