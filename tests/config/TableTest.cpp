@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "korvath/config/Rows.h"
 #include "support/ShippedTables.h"
@@ -21,11 +27,28 @@ TEST(Tables, ATableIsReadOnceAndIsTheSameByTypeAndByPath) {
     opened.push_back(path);
     return directory(KORVATH_DATA_DIR)(path);
   }};
-  for (const char* path : {"", "ShopCfg", "res/config/ShopCfg", "res/abroad/config/../config/ShopCfg", "/etc/passwd"}) {
-    EXPECT_THROW(tables.load(path), TableError) << path;
-  }
   EXPECT_EQ(&tables.load("res/abroad/config/ShopCfg"), &tables.get<ShopCfg>());
   EXPECT_THAT(opened, ElementsAre("res/abroad/config/ShopCfg.json"));
+}
+
+// The path is the caller's, and may come from anywhere: the error quotes it as it quotes a name from a file.
+TEST(Tables, APathThatNamesNoModuleOpensNoFileAndIsQuoted) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"("")"},
+      {"ShopCfg", R"("ShopCfg")"},
+      {"res/config/ShopCfg", R"("res/config/ShopCfg")"},
+      {"res/abroad/config/../config/ShopCfg", R"("res/abroad/config/../config/ShopCfg")"},
+      {"/etc/passwd", R"("/etc/passwd")"},
+      {"res/config\nShopCfg", R"("res/config\nShopCfg")"},
+      {"\x1b[2J\xE2\x80\xAEgfCpohS", R"("\u001b[2J\u202egfCpohS")"},
+      {std::string{"Shop\0Cfg", 8}, R"("Shop\u0000Cfg")"},
+      {std::string(std::size_t{1} << 20, 'a'), '"' + std::string(40, 'a') + R"("...)"},
+  };
+  const Tables tables{[](const std::string& path) -> std::string { throw std::logic_error{"opened " + path}; }};
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { tables.load(each.first); },
+                ThrowsMessage<TableError>(StrEq("there is no table module " + each.second)));
+  }
 }
 
 TEST(Tables, AFailedLoadLeavesNothingBehind) {
@@ -36,6 +59,32 @@ TEST(Tables, AFailedLoadLeavesNothingBehind) {
   EXPECT_THROW(tables.get<Act_12017Cfg>(), TableError);
   json = R"({"3": {"jbreward": 1}})";
   EXPECT_THAT(tables.get<Act_12017Cfg>().keys(), ElementsAre(3));
+}
+
+// The files are sparse, and take no room on the disk.
+TEST(Tables, TheFileReaderRefusesAFileTooLargeBeforeReadingIt) {
+  const std::filesystem::path root =
+      std::filesystem::path{testing::TempDir()} / ("korvath-too-large-" + std::to_string(getpid()));
+  const std::filesystem::path file = root / "res/abroad/config/ShopCfg.json";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream{file}.close();
+  const FileReader read = directory(root);
+  for (const std::uintmax_t size : {kLargestTableFile + 1, std::uintmax_t{1} << 40}) {
+    std::filesystem::resize_file(file, size);
+    EXPECT_THAT([&] { read("res/abroad/config/ShopCfg.json"); },
+                ThrowsMessage<TableError>(StrEq("cannot read " + file.string() + ": its " + std::to_string(size) +
+                                                " bytes are more than a table file may have, 67108864")));
+  }
+  std::filesystem::resize_file(file, kLargestTableFile);
+  EXPECT_EQ(read("res/abroad/config/ShopCfg.json").size(), kLargestTableFile);
+  std::filesystem::remove_all(root);
+
+  // A reader of the caller's own is not bound by the limit: its text is read, and refused for what it holds.
+  const std::string json = "{\x80" + std::string(kLargestTableFile, ' ');
+  const Tables tables{[&](const std::string&) { return json; }};
+  EXPECT_THAT([&] { tables.get<Act_12017Cfg>(); },
+              ThrowsMessage<TableError>(
+                  StrEq("res/abroad/config/Act_12017Cfg.json:1:2: expected a string, found the byte 128")));
 }
 
 TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
