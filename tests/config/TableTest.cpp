@@ -230,7 +230,9 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       // The marks that turn text around and the separators are escaped, their neighbours not.
       {amounts, R"({"1": {"\u202eprice": 1}})", R"(1:8: row 1: unknown field "\u202eprice")"},
       {amounts, R"({"1": {"\u2028\u2029\u202a\u2066\u2069": 1}})", R"(1:8: row 1: unknown field "\u2028\u2029\u202a\u2066\u2069")"},
+      {amounts, R"({"1": {"\u200e\u200f\u061c": 1}})", R"(1:8: row 1: unknown field "\u200e\u200f\u061c")"},
       {amounts, R"({"1": {"\u2027\u202f\u2065\u206a": 1}})", "1:8: row 1: unknown field \"\u2027\u202f\u2065\u206a\""},
+      {amounts, R"({"1": {"\u200d\u2010\u061b\u061d": 1}})", "1:8: row 1: unknown field \"\u200d\u2010\u061b\u061d\""},
       {amounts, R"({"1": {")" + std::string(38, 'a') + R"(\u202e": 1}})", R"(1:8: row 1: unknown field ")" + std::string(38, 'a') + R"("...)"},
       {amounts, R"({"a\nb\t\"\\\u0001\u007f\u0085\u00a1é": {}})", R"(1:2: expected an integer as key, found "a\nb\t\"\\\u0001\u007f\u0085¡é")"},
       {amounts, R"({"1": {"jbreward": 1, "jbreward": 1}})", "1:23: row 1: field jbreward is given twice"},
