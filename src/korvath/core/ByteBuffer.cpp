@@ -137,6 +137,9 @@ std::uint8_t* ByteBuffer::grow(std::uint8_t* end, std::size_t size) {
   end_ = end;
   const std::size_t written = bytes().size();
   const std::size_t unread = remaining();
+  if (size > storage_.max_size() - written) {
+    throw WireError{std::to_string(size) + " bytes more cannot follow the " + std::to_string(written) + " written"};
+  }
   storage_.resize(std::max({written + size, 2 * storage_.size(), kFirstCapacity}));
   limit_ = storage_.data() + storage_.size();
   end_ = storage_.data() + written;
@@ -201,7 +204,10 @@ std::uint8_t* ByteBuffer::append(std::uint8_t* at, const std::vector<Number>& va
 }
 
 void ByteBuffer::write(const std::vector<std::string>& values) {
-  write(checkedLength(values.size()));
+  // Every length is checked before the first is written, so that a list refused leaves nothing of itself.
+  const Length count = checkedLength(values.size());
+  for (const std::string& value : values) checkedLength(value.size());
+  write(count);
   for (const std::string& value : values) write(value);
 }
 
