@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bit>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "korvath/core/Hints.h"
+#include "korvath/core/OneOf.h"
 
 namespace korvath {
 
@@ -21,11 +21,6 @@ class WireError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-namespace detail {
-template <class Type, class... Types>
-concept OneOf = (std::same_as<Type, Types> || ...);
-}  // namespace detail
 
 /// The number types of the wire: integers of 8 to 64 bits, signed or not.
 template <class Number>
