@@ -18,9 +18,10 @@ void expectOneShortLine(std::string_view error) {
   for (std::size_t at = 0; at < error.size(); ++at) {
     const auto byte = static_cast<unsigned char>(error[at]);
     if (byte < 0x20 || byte == 0x7F) std::abort();
-    // U+0080 to U+009F; U+2028 to U+202E; U+2066 to U+2069
+    // U+0080 to U+009F; U+061C; U+200E and U+200F; U+2028 to U+202E; U+2066 to U+2069
     const std::string_view letter = error.substr(at, 3);
     if (byte == 0xC2 && letter.size() > 1 && static_cast<unsigned char>(letter[1]) < 0xA0) std::abort();
+    if (letter.starts_with("\xD8\x9C") || letter == "\xE2\x80\x8E" || letter == "\xE2\x80\x8F") std::abort();
     if (letter >= "\xE2\x80\xA8" && letter <= "\xE2\x80\xAE") std::abort();
     if (letter >= "\xE2\x81\xA6" && letter <= "\xE2\x81\xA9") std::abort();
   }

@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "korvath/config/Rows.h"
 #include "support/ShippedTables.h"
@@ -21,11 +27,28 @@ TEST(Tables, ATableIsReadOnceAndIsTheSameByTypeAndByPath) {
     opened.push_back(path);
     return directory(KORVATH_DATA_DIR)(path);
   }};
-  for (const char* path : {"", "ShopCfg", "res/config/ShopCfg", "res/abroad/config/../config/ShopCfg", "/etc/passwd"}) {
-    EXPECT_THROW(tables.load(path), TableError) << path;
-  }
   EXPECT_EQ(&tables.load("res/abroad/config/ShopCfg"), &tables.get<ShopCfg>());
   EXPECT_THAT(opened, ElementsAre("res/abroad/config/ShopCfg.json"));
+}
+
+// The path is the caller's, and may come from anywhere: the error quotes it as it quotes a name from a file.
+TEST(Tables, APathThatNamesNoModuleOpensNoFileAndIsQuoted) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"("")"},
+      {"ShopCfg", R"("ShopCfg")"},
+      {"res/config/ShopCfg", R"("res/config/ShopCfg")"},
+      {"res/abroad/config/../config/ShopCfg", R"("res/abroad/config/../config/ShopCfg")"},
+      {"/etc/passwd", R"("/etc/passwd")"},
+      {"res/config\nShopCfg", R"("res/config\nShopCfg")"},
+      {"\x1b[2J\xE2\x80\xAEgfCpohS", R"("\u001b[2J\u202egfCpohS")"},
+      {std::string{"Shop\0Cfg", 8}, R"("Shop\u0000Cfg")"},
+      {std::string(std::size_t{1} << 20, 'a'), '"' + std::string(40, 'a') + R"("...)"},
+  };
+  const Tables tables{[](const std::string& path) -> std::string { throw std::logic_error{"opened " + path}; }};
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { tables.load(each.first); },
+                ThrowsMessage<TableError>(StrEq("there is no table module " + each.second)));
+  }
 }
 
 TEST(Tables, AFailedLoadLeavesNothingBehind) {
@@ -36,6 +59,32 @@ TEST(Tables, AFailedLoadLeavesNothingBehind) {
   EXPECT_THROW(tables.get<Act_12017Cfg>(), TableError);
   json = R"({"3": {"jbreward": 1}})";
   EXPECT_THAT(tables.get<Act_12017Cfg>().keys(), ElementsAre(3));
+}
+
+// The files are sparse, and take no room on the disk.
+TEST(Tables, TheFileReaderRefusesAFileTooLargeBeforeReadingIt) {
+  const std::filesystem::path root =
+      std::filesystem::path{testing::TempDir()} / ("korvath-too-large-" + std::to_string(getpid()));
+  const std::filesystem::path file = root / "res/abroad/config/ShopCfg.json";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream{file}.close();
+  const FileReader read = directory(root);
+  for (const std::uintmax_t size : {kLargestTableFile + 1, std::uintmax_t{1} << 40}) {
+    std::filesystem::resize_file(file, size);
+    EXPECT_THAT([&] { read("res/abroad/config/ShopCfg.json"); },
+                ThrowsMessage<TableError>(StrEq("cannot read " + file.string() + ": its " + std::to_string(size) +
+                                                " bytes are more than a table file may have, 67108864")));
+  }
+  std::filesystem::resize_file(file, kLargestTableFile);
+  EXPECT_EQ(read("res/abroad/config/ShopCfg.json").size(), kLargestTableFile);
+  std::filesystem::remove_all(root);
+
+  // A reader of the caller's own is not bound by the limit: its text is read, and refused for what it holds.
+  const std::string json = "{\x80" + std::string(kLargestTableFile, ' ');
+  const Tables tables{[&](const std::string&) { return json; }};
+  EXPECT_THAT([&] { tables.get<Act_12017Cfg>(); },
+              ThrowsMessage<TableError>(
+                  StrEq("res/abroad/config/Act_12017Cfg.json:1:2: expected a string, found the byte 128")));
 }
 
 TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
@@ -181,7 +230,9 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       // The marks that turn text around and the separators are escaped, their neighbours not.
       {amounts, R"({"1": {"\u202eprice": 1}})", R"(1:8: row 1: unknown field "\u202eprice")"},
       {amounts, R"({"1": {"\u2028\u2029\u202a\u2066\u2069": 1}})", R"(1:8: row 1: unknown field "\u2028\u2029\u202a\u2066\u2069")"},
+      {amounts, R"({"1": {"\u200e\u200f\u061c": 1}})", R"(1:8: row 1: unknown field "\u200e\u200f\u061c")"},
       {amounts, R"({"1": {"\u2027\u202f\u2065\u206a": 1}})", "1:8: row 1: unknown field \"\u2027\u202f\u2065\u206a\""},
+      {amounts, R"({"1": {"\u200d\u2010\u061b\u061d": 1}})", "1:8: row 1: unknown field \"\u200d\u2010\u061b\u061d\""},
       {amounts, R"({"1": {")" + std::string(38, 'a') + R"(\u202e": 1}})", R"(1:8: row 1: unknown field ")" + std::string(38, 'a') + R"("...)"},
       {amounts, R"({"a\nb\t\"\\\u0001\u007f\u0085\u00a1é": {}})", R"(1:2: expected an integer as key, found "a\nb\t\"\\\u0001\u007f\u0085¡é")"},
       {amounts, R"({"1": {"jbreward": 1, "jbreward": 1}})", "1:23: row 1: field jbreward is given twice"},

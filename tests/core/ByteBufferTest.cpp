@@ -144,6 +144,22 @@ TEST(ByteBuffer, AStringTooLongForItsLengthIsRefused) {
   EXPECT_EQ(toHex(buffer.bytes()), hex("07  02000000 6f6b"));
   munmap(untouched, kSize);
 }
+
+// The string too long for its length comes after one that fits, and takes 4 GiB: the test is skipped where that
+// cannot be had.
+TEST(ByteBuffer, AListWithAStringTooLongForItsLengthWritesNothing) {
+  std::vector<std::string> values{"a", ""};
+  try {
+    values.back().resize(std::size_t{1} << 32);
+  } catch (const std::bad_alloc&) {
+    GTEST_SKIP() << "4 GiB cannot be allocated here";
+  }
+  ByteBuffer buffer;
+  buffer.writeUInt8(7);
+  EXPECT_THROW(buffer.writeStrList(values), WireError);
+  buffer.writeString("ok");
+  EXPECT_EQ(toHex(buffer.bytes()), hex("07  02000000 6f6b"));
+}
 #endif
 
 // The record lists take their bytes whole from these two.
@@ -162,6 +178,20 @@ TEST(ByteBuffer, BytesAreTakenAndAppendedInOnePieceAndTakenOnlyIfThere) {
               ThrowsMessage<WireError>(StrEq("message cut short at offset 3: 300 bytes needed, 299 left")));
   EXPECT_EQ(buffer.take(299).back(), 0x04);
   EXPECT_EQ(buffer.remaining(), 0U);
+}
+
+TEST(ByteBuffer, AnExtendBeyondAnyBufferIsRefusedAndLeavesTheBufferAsItWas) {
+  ByteBuffer buffer{fromHex("01 02")};
+  buffer.readInt8();
+  // The second would wrap the sum of the sizes to 0.
+  for (const std::size_t size : {SIZE_MAX, SIZE_MAX - 1, std::vector<std::uint8_t>{}.max_size()}) {
+    EXPECT_THAT([&] { buffer.extend(size); },
+                ThrowsMessage<WireError>(StrEq(std::to_string(size) + " bytes more cannot follow the 2 written")));
+    ASSERT_EQ(buffer.bytes().size(), 2U);
+    EXPECT_EQ(buffer.remaining(), 1U);
+  }
+  buffer.writeInt8(3);
+  EXPECT_EQ(toHex(buffer.bytes()), hex("01 02 03"));
 }
 
 TEST(ByteBuffer, TheReadPositionSurvivesGrowthCopyAndMove) {

@@ -197,6 +197,9 @@ TEST(Lexicon, RefusesAWordThatBreaksTheFormAndQuotesItOnOneShortLine) {
       {R"(\u2067*)", R"("\u2067*")"},
       {R"(\u2068*)", R"("\u2068*")"},
       {R"(\u2069*)", R"("\u2069*")"},
+      {R"(\u200e*)", R"("\u200e*")"},
+      {R"(\u200f*)", R"("\u200f*")"},
+      {R"(\u061c*)", R"("\u061c*")"},
   };
   for (const auto& each : cases) {
     const auto load = [&] { return Lexicon{tablesWithWords({"fine", each.first}), kDomestic}; };

@@ -44,10 +44,11 @@ std::string describe(std::string_view rest) {
 }
 
 /// What an error must not show raw, since it could cut a log line short, break it or make it read backwards: the
-/// control characters, the line and paragraph separators, and the marks that embed, override or isolate a direction.
+/// control characters, the line and paragraph separators, and the marks that set, embed, override or isolate a
+/// direction.
 bool mustEscape(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0x2028 && code <= 0x202E) ||
-         (code >= 0x2066 && code <= 0x2069);
+  return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x061C || code == 0x200E || code == 0x200F ||
+         (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
 /// The first quote, backslash or control character, or else `end`. Looks at eight bytes at a time.

@@ -39,7 +39,8 @@ std::optional<std::int64_t> parseInteger(std::string_view text);
 
 /// A name, key or word from a file as an error shows it, so that any of them makes one short line that reads the right
 /// way: in double quotes, with its quotes, backslashes and control characters escaped as in JSON, and so too the line
-/// and paragraph separators and the marks that turn text around (U+202A to U+202E, U+2066 to U+2069), as `\u202e`.
+/// and paragraph separators and the marks that turn text around (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to
+/// U+2069), as `\u202e`.
 /// What follows its first 40 bytes is cut, and never inside a letter, with `...` after the quotes.
 std::string quoted(std::string_view name);
 

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "korvath/config/JsonReader.h"
+
 namespace korvath::config {
 
 FileReader directory(std::filesystem::path root) {
@@ -12,6 +14,10 @@ FileReader directory(std::filesystem::path root) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) throw TableError{"cannot read " + file.string() + ": " + error.message()};
+    if (size > kLargestTableFile) {
+      throw TableError{"cannot read " + file.string() + ": its " + std::to_string(size) +
+                       " bytes are more than a table file may have, " + std::to_string(kLargestTableFile)};
+    }
 
     std::string bytes(static_cast<std::size_t>(size), '\0');
     std::ifstream in{file, std::ios::binary};
@@ -22,7 +28,7 @@ FileReader directory(std::filesystem::path root) {
 
 const AnyTable& Tables::load(std::string_view path) const {
   const Module* module = Module::find(path);
-  if (!module) throw TableError{"there is no table module " + std::string{path}};
+  if (!module) throw TableError{"there is no table module " + detail::quoted(path)};
   return load(*module);
 }
 

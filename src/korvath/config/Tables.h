@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,8 +29,14 @@ namespace korvath::config {
 /// Gives the bytes of a data file, such as `res/abroad/config/ShopCfg.json`, or throws.
 using FileReader = std::function<std::string(const std::string& path)>;
 
-/// Reads the files under `root`, the folder that holds `res/`. Throws `TableError` for one it cannot read. It may be
-/// called from several threads at once.
+/// The largest file that `directory` reads: 64 MiB, more than a hundred times the largest shipped table (605,470
+/// bytes), so that the tables have room to grow while a file that cannot be one is refused before it is read. A reader
+/// of the caller's own is not bound by it.
+inline constexpr std::uintmax_t kLargestTableFile = std::uintmax_t{64} << 20;
+
+/// Reads the files under `root`, the folder that holds `res/`. Throws `TableError` for one it cannot read, and, before
+/// reading it, for one larger than `kLargestTableFile`; the error names the file. It may be called from several
+/// threads at once.
 FileReader directory(std::filesystem::path root);
 
 /// The game's tables, each loaded on first use and kept for as long as this object lives.

@@ -22,9 +22,18 @@ using Length = std::uint32_t;
 constexpr std::size_t kFirstCapacity = 256;
 constexpr std::size_t kShort = 32;
 
-Length checkedLength(std::size_t length) {
-  if (length <= std::numeric_limits<Length>::max()) return static_cast<Length>(length);
+/// The refusals are calls of their own, so that the code of each caller stays short.
+[[noreturn]] KORVATH_NOINLINE void throwTooLong(std::size_t length) {
   throw WireError{"a string or list of length " + std::to_string(length) + " is too long for its UInt32 length"};
+}
+
+[[noreturn]] KORVATH_NOINLINE void throwBeyondAnyBuffer(std::size_t size, std::size_t written) {
+  throw WireError{std::to_string(size) + " bytes more cannot follow the " + std::to_string(written) + " written"};
+}
+
+Length checkedLength(std::size_t length) {
+  if (length > std::numeric_limits<Length>::max()) throwTooLong(length);
+  return static_cast<Length>(length);
 }
 
 /// Copies at most `kShort` bytes by a few moves that may overlap.
@@ -137,6 +146,7 @@ std::uint8_t* ByteBuffer::grow(std::uint8_t* end, std::size_t size) {
   end_ = end;
   const std::size_t written = bytes().size();
   const std::size_t unread = remaining();
+  if (size > storage_.max_size() - written) throwBeyondAnyBuffer(size, written);
   storage_.resize(std::max({written + size, 2 * storage_.size(), kFirstCapacity}));
   limit_ = storage_.data() + storage_.size();
   end_ = storage_.data() + written;
@@ -201,7 +211,10 @@ std::uint8_t* ByteBuffer::append(std::uint8_t* at, const std::vector<Number>& va
 }
 
 void ByteBuffer::write(const std::vector<std::string>& values) {
-  write(checkedLength(values.size()));
+  // Every length is checked before the first is written, so that a list refused leaves nothing of itself.
+  const Length count = checkedLength(values.size());
+  for (const std::string& value : values) checkedLength(value.size());
+  write(count);
   for (const std::string& value : values) write(value);
 }
 

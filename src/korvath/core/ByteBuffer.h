@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bit>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,19 +11,16 @@
 #include <vector>
 
 #include "korvath/core/Hints.h"
+#include "korvath/core/OneOf.h"
 
 namespace korvath {
 
-/// Bytes that end too early, or a value too long for the wire. Its text gives offsets and sizes, never contents.
+/// Bytes that end too early, or a value too long for the wire or for any buffer. Its text gives offsets and sizes,
+/// never contents.
 class WireError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-namespace detail {
-template <class Type, class... Types>
-concept OneOf = (std::same_as<Type, Types> || ...);
-}  // namespace detail
 
 /// The number types of the wire: integers of 8 to 64 bits, signed or not.
 template <class Number>
@@ -99,7 +95,8 @@ class ByteBuffer {
     read_ = at + size;
     return {at, size};
   }
-  /// Appends `size` bytes, to be set by the caller before the buffer's bytes are next read, and gives them.
+  /// Appends `size` bytes, to be set by the caller before the buffer's bytes are next read, and gives them. Throws
+  /// `WireError` if no buffer could hold them after what is written, or whatever the allocator throws.
   std::span<std::uint8_t> extend(std::size_t size) {
     std::uint8_t* const at = room(end_) < size ? grow(end_, size) : end_;
     end_ = at + size;

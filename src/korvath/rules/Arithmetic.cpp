@@ -2,10 +2,14 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace korvath::rules {
 namespace {
+
+constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kSmallest = std::numeric_limits<std::int64_t>::min();
 
 struct Division {
   std::int64_t quotient = 0;
@@ -32,16 +36,18 @@ Division divideProduct(std::int64_t amount, std::int64_t parts, std::int64_t who
 
 }  // namespace
 
+// Each bound is worked out on the side where it fits, so that the test itself cannot wrap.
+
 std::int64_t checkedAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) throw std::overflow_error{"a sum does not fit in 64 bits"};
-  return sum;
+  if (b > 0 ? a > kLargest - b : a < kSmallest - b) throw std::overflow_error{"a sum does not fit in 64 bits"};
+  return a + b;
 }
 
 std::int64_t checkedMultiply(std::int64_t a, std::int64_t b) {
-  std::int64_t product = 0;
-  if (__builtin_mul_overflow(a, b, &product)) throw std::overflow_error{"a product does not fit in 64 bits"};
-  return product;
+  const bool wraps =
+      a > 0 ? (b > 0 ? a > kLargest / b : b < kSmallest / a) : (b > 0 ? a < kSmallest / b : a != 0 && b < kLargest / a);
+  if (wraps) throw std::overflow_error{"a product does not fit in 64 bits"};
+  return a * b;
 }
 
 std::int64_t shareRoundedDown(std::int64_t amount, std::int64_t parts, std::int64_t whole) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <concepts>
+#include "korvath/core/OneOf.h"
 
 // Tables that spell something alike share one rule, written for `OneOf<ThisCfg, ThatCfg> Row`.
 
 namespace korvath::rules {
 
-template <class Row, class... Candidates>
-concept OneOf = (std::same_as<Row, Candidates> || ...);
+using korvath::detail::OneOf;
 
 }  // namespace korvath::rules
