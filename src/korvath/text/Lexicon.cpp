@@ -64,10 +64,10 @@ std::string without(std::string_view text, std::string_view unwanted) {
 class Masking {
  public:
   Masking(const WordSet& words, std::string_view text) : text_(text), struck_(text), wordLengthAt_(text.size()) {
-    for (auto match = words.find(text); match; match = words.find(text, match->start + 1)) {
-      wordLengthAt_[match->start] = static_cast<std::uint8_t>(match->length);
-      placesOf_[wordAt(match->start)].push_back(match->start);
-    }
+    words.findEach(text, [this](WordSet::Match match) {
+      wordLengthAt_[match.start] = static_cast<std::uint8_t>(match.length);
+      placesOf_[wordAt(match.start)].push_back(match.start);
+    });
   }
 
   std::string run() && {
