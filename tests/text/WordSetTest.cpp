@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -71,15 +71,16 @@ TEST(WordSet, FindsWhatTryingEveryWordAtEveryStartFinds) {
       for (std::size_t from = 0; from <= text.size() + 1; ++from) {
         ASSERT_EQ(found(set.find(text, from)), everyWordAtEveryStart(words, text, from)) << "from " << from;
       }
-      std::vector<Found> each;
-      set.findEach(text, [&](WordSet::Match match) { each.push_back(found(match)); });
-      std::sort(each.begin(), each.end());
-      std::vector<Found> inTurn;
+      std::vector<std::uint8_t> lengthAt(text.size());
+      const std::size_t marked = set.markStarts(text, lengthAt);
+      std::vector<std::uint8_t> inTurn(text.size());
+      std::size_t places = 0;
       for (Found match = everyWordAtEveryStart(words, text, 0); match;
-           match = everyWordAtEveryStart(words, text, match->first + 1)) {
-        inTurn.push_back(match);
+           match = everyWordAtEveryStart(words, text, match->first + 1), ++places) {
+        inTurn[match->first] = static_cast<std::uint8_t>(match->second);
       }
-      ASSERT_EQ(each, inTurn);
+      ASSERT_EQ(lengthAt, inTurn);
+      ASSERT_EQ(marked, places);
     }
   }
 }
@@ -88,7 +89,9 @@ TEST(WordSet, WithoutWordsFindsNothing) {
   const WordSet set{std::vector<std::string_view>{}};
   EXPECT_EQ(found(set.find("abc")), std::nullopt);
   EXPECT_EQ(found(set.find("")), std::nullopt);
-  set.findEach("abc", [](WordSet::Match) { ADD_FAILURE(); });
+  std::vector<std::uint8_t> lengthAt(3);
+  EXPECT_EQ(set.markStarts("abc", lengthAt), 0u);
+  EXPECT_EQ(lengthAt, std::vector<std::uint8_t>(3));
 }
 
 }  // namespace
