@@ -28,9 +28,9 @@ class WordSet {
   /// No word may be empty.
   explicit WordSet(std::vector<std::string_view> words);
 
-  /// The word that starts earliest, at `from` or later; of those that start there, the shortest. It reads the text
-  /// from `from` as far as a word that starts earlier than the one found could still end, and spends a time on each
-  /// byte that depends on no word's length.
+  /// The word that starts earliest, at `from` or later; of those that start there, the shortest. It reads each byte
+  /// from `from` once, as far as a word that starts before the one found could still end, and the time that it takes
+  /// for a byte does not hang on the words' lengths.
   std::optional<Match> find(std::string_view text, std::size_t from = 0) const;
 
   /// Sets `lengthAt[start]`, at each place where a word starts, to the length of the shortest word that starts there:
@@ -75,7 +75,7 @@ class WordSet {
     // From the root or a copy of it the byte alone gives the node, so that a search need not wait to read the node.
     return 1 + byte;
   }
-  /// The child of a node with sparse children for the byte, or the root if it has none.
+  /// For a node with sparse children: its child for the byte, or the root if it has none.
   std::uint32_t sparseChild(const Node& node, unsigned char byte) const;
 
   std::vector<Node> nodes_;            ///< the root first
