@@ -81,11 +81,23 @@ TEST(Lexicon, AnswersAsTheLiteralAlgorithmWithTheShippedWords) {
 }
 
 TEST(Lexicon, AnswersAsTheLiteralAlgorithmWithWordsThatOverlapInEveryWay) {
+  // Letters as the table spells them, with their sizes in bytes: a NUL, and bytes from both ends of their range.
+  const std::pair<std::string, std::size_t> letters[] = {
+      {"a", 1}, {"b", 1}, {R"(\u0000)", 1}, {"\xC3\xA9", 2}, {"\xF4\x8F\xBF\xBF", 4}};
   std::mt19937 random{2};
   for (int round = 0; round < 150 && !HasFailure(); ++round) {
+    // Over one to three letters, words begin, end and stand inside each other.
+    const std::size_t first = random() % std::size(letters);
+    const std::size_t count = 1 + random() % 3;
     std::vector<std::string> words(1 + random() % 8);
     for (std::string& word : words) {
-      for (auto length = 3 + random() % 4; length > 0; --length) word += "ab"[random() % 2];
+      const std::size_t length = 1 + random() % 6;
+      std::size_t bytes = 0;
+      for (std::size_t letter = 0; letter < length || bytes < 3; ++letter) {
+        const auto& [spelling, size] = letters[(first + random() % count) % std::size(letters)];
+        word += spelling;
+        bytes += size;
+      }
     }
     SCOPED_TRACE(testing::PrintToString(words));
     expectLiteralAnswers(tablesWithWords(words), 20, random);
@@ -141,6 +153,17 @@ TEST(Lexicon, FindsAListedWordOfAMegabyteBuiltOnASmallStack) {
   EXPECT_EQ(lexicon->isLegal("b" + word).word, word);
   EXPECT_TRUE(lexicon->isLegal(word.substr(0, word.size() - 1)).legal);
   EXPECT_EQ(lexicon->filter(word + "bab"), word + "**");
+}
+
+TEST(Lexicon, ReadsALongTextOnceWhateverTheLengthOfAWord) {
+  // Every byte of the text begins the word: a search from each byte as far as the word reaches would read 3 billion.
+  const std::string word = std::string(10000, 'a') + 'b';
+  const std::string text(300000, 'a');
+  const Lexicon lexicon{tablesWithWords({word, "aac"}), kDomestic};
+  EXPECT_TRUE(lexicon.isLegal(text).legal);
+  EXPECT_EQ(lexicon.isLegal(text + "b").word, word);
+  EXPECT_EQ(lexicon.isLegal(text + "ac").word, "aac");
+  EXPECT_EQ(lexicon.filter(text + "b"), text + "b");
 }
 
 TEST(Lexicon, TheWordSetFollowsTheLocaleAtEachCall) {

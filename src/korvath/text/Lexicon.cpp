@@ -64,10 +64,8 @@ std::string without(std::string_view text, std::string_view unwanted) {
 class Masking {
  public:
   Masking(const WordSet& words, std::string_view text) : text_(text), struck_(text), wordLengthAt_(text.size()) {
-    for (auto match = words.find(text); match; match = words.find(text, match->start + 1)) {
-      wordLengthAt_[match->start] = static_cast<std::uint8_t>(match->length);
-      placesOf_[wordAt(match->start)].push_back(match->start);
-    }
+    if (words.markStarts(text, wordLengthAt_) == 0) return;
+    for (std::size_t at = nextPlace(0); at < text.size(); at = nextPlace(at + 1)) placesOf_[wordAt(at)].push_back(at);
   }
 
   std::string run() && {

@@ -21,11 +21,12 @@ namespace korvath::text {
 
 /// Tests and cleans what players type by the words of a table.
 ///
-/// It works on bytes, folds no case and accepts any text. From each byte of a text it looks as far as the longest
-/// listed word reaches, so `isLegal` takes time in proportion to the text's length times the length of that word;
-/// `filter` looks at most 51 bytes from each, so its time is in proportion to the text's length. The words are those of
-/// `lexiconconfig`, chosen anew at each call: `enNameCfg` in the overseas build while the language is not Chinese, and
-/// `NameCfg` otherwise.
+/// It works on bytes, folds no case and accepts any text. Its trie of the listed words links each node to where a
+/// search goes on when a match fails, so `isLegal` reads each byte of a text once, and takes time in proportion to the
+/// text's length whatever the words. `filter` marks every listed word of a text in one reading too, then reads each
+/// word found, of at most 51 bytes, a few times: its time is in proportion to the text's length. The memory of either
+/// is in proportion to the bytes of the listed words. The words are those of `lexiconconfig`, chosen anew at each call:
+/// `enNameCfg` in the overseas build while the language is not Chinese, and `NameCfg` otherwise.
 ///
 /// Call `delErrorChar` first. It turns `<#s>` into `<s>`, so it can make a listed word of a text that has passed:
 ///
