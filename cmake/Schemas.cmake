@@ -80,7 +80,9 @@ function(korvath_compile_schemas target)
   add_dependencies(${target} korvath_schemas)
   target_sources(${target} PRIVATE ${generated})
 
-  # A message's codec is short and runs once a packet, and there are thousands of them; the time goes into the records.
+  # For size, with any compiler. A message's codec is short and runs once a packet, and there are thousands of them;
+  # the time goes into the records. A source of rows reads its tables' cells as they load; its code is 30% smaller so
+  # with g++ 12 (docs/architecture.md).
   list(FILTER generated INCLUDE REGEX "/(ProtoJit|rows)/[^/]+\\.cpp$")
   set_source_files_properties(${generated} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release,RelWithDebInfo>:-Os>)
 endfunction()

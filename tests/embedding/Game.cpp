@@ -8,7 +8,6 @@
 
 using namespace korvath;
 
-// The README shows these lines, and .ci/run checks that they stay alike.
 int main() {
   // The wire
   net::SendMailReq mail{.receiver = {"Ada"}, .title = "Hi"};
@@ -31,7 +30,13 @@ int main() {
   text::Locale locale{.ABROAD = true, .LANGUAGE = text::Language::English};
   text::Lexicon lexicon{tables, locale};
   std::cout << *lexicon.filter(lexicon.delErrorChar("a<#b>c")) << '\n';  // a**c
+}
 
-  const int unread = in.remaining();  // narrows on purpose: see CMakeLists.txt
-  return unread;
+// The README shows the lines above, and .ci/run checks that they stay alike.
+
+// Narrows on purpose: the library's own warnings refuse this, so they cannot leak into a game unnoticed (see
+// CMakeLists.txt).
+int unread(const ByteBuffer& in) {
+  const int count = in.remaining();
+  return count;
 }
