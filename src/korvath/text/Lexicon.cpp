@@ -64,7 +64,11 @@ std::string without(std::string_view text, std::string_view unwanted) {
 class Masking {
  public:
   Masking(const WordSet& words, std::string_view text) : text_(text), struck_(text), wordLengthAt_(text.size()) {
-    if (words.markStarts(text, wordLengthAt_) == 0) return;
+    // Most texts hold no listed word, and the search for the first one tells so sooner than marking them all: with
+    // g++ 12, filtering clean chat took a tenth longer when every text was marked from its start.
+    const auto first = words.find(text);
+    if (!first) return;
+    words.markStarts(text.substr(first->start), std::span{wordLengthAt_}.subspan(first->start));
     for (std::size_t at = nextPlace(0); at < text.size(); at = nextPlace(at + 1)) placesOf_[wordAt(at)].push_back(at);
   }
 
