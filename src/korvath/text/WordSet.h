@@ -66,7 +66,7 @@ class WordSet {
   std::uint32_t next(std::uint32_t node, unsigned char byte) const {
     for (; nodes_[node].depth != 0; node = nodes_[node].link) {
       const Node& at = nodes_[node];
-      const std::size_t offset = static_cast<std::size_t>(byte - at.lowestByte);  // huge for a lower byte
+      const auto offset = static_cast<std::size_t>(byte - at.lowestByte);  // huge for a lower byte
       if (offset < at.denseCount) return at.firstChild + static_cast<std::uint32_t>(offset);
       if (at.sparseCount != 0) {
         if (const std::uint32_t found = sparseChild(at, byte)) return found;
