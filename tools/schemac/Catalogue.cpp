@@ -27,8 +27,8 @@ const Declaration* Catalogue::find(const std::string& name) const {
   return found == byName_.end() ? nullptr : found->second;
 }
 
-bool Catalogue::names(const Type& type, Kind kind) const {
-  const Declaration* named = find(type.name);
+bool Catalogue::declares(const std::string& name, Kind kind) const {
+  const Declaration* named = find(name);
   return named && named->kind == kind;
 }
 

@@ -28,7 +28,9 @@ class Catalogue {
   /// The first declaration of that name, or null.
   const Declaration* find(const std::string& name) const;
 
-  bool names(const Type& type, Kind kind) const;
+  /// Whether the first declaration of that name is of that kind.
+  bool declares(const std::string& name, Kind kind) const;
+  bool names(const Type& type, Kind kind) const { return declares(type.name, kind); }
   /// Whether a tuple may end without an element of this type. An optional tuple is written `[]` instead.
   bool isOmissible(const Type& type) const;
 

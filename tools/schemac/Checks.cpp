@@ -146,13 +146,13 @@ class Checker {
       if (kWireTypes.contains(plainList)) {
         error(type.location, "list<> is for records; write " + quote(plainList));
       } else {
-        checkPlain(element, catalogue_.names(element, Kind::Record), "a record",
-                   [this](const std::string& name) { return declares(name, Kind::Record); });
+        checkPlain(element, "a record",
+                   [this](const std::string& name) { return catalogue_.declares(name, Kind::Record); });
       }
     } else {
-      checkPlain(type, kWireTypes.contains(type.name) || catalogue_.names(type, Kind::Record),
-                 "a wire type or a record",
-                 [this](const std::string& name) { return kWireTypes.contains(name) || declares(name, Kind::Record); });
+      checkPlain(type, "a wire type or a record", [this](const std::string& name) {
+        return kWireTypes.contains(name) || catalogue_.declares(name, Kind::Record);
+      });
     }
   }
 
@@ -161,15 +161,14 @@ class Checker {
       if (hasArguments(type, 1)) checkCellType(type.arguments[0]);
     } else if (type.name == "optional") {
       if (!hasArguments(type, 1)) return;
-      checkPlain(type.arguments[0], catalogue_.names(type.arguments[0], Kind::Tuple), "a tuple",
-                 [this](const std::string& name) { return declares(name, Kind::Tuple); });
+      checkPlain(type.arguments[0], "a tuple",
+                 [this](const std::string& name) { return catalogue_.declares(name, Kind::Tuple); });
     } else if (type.name == "map") {
       error(type.location, "a map must be the only column of its table");
     } else {
-      const bool isDeclared = catalogue_.names(type, Kind::Tuple) || catalogue_.names(type, Kind::Alias);
-      checkPlain(type, isDeclared || kCellTypes.contains(type.name), "a column type", [this](const std::string& name) {
-        return kCellTypes.contains(name) || name == "list" || name == "optional" || declares(name, Kind::Tuple) ||
-               declares(name, Kind::Alias);
+      checkPlain(type, "a column type", [this](const std::string& name) {
+        return kCellTypes.contains(name) || name == "list" || name == "optional" ||
+               catalogue_.declares(name, Kind::Tuple) || catalogue_.declares(name, Kind::Alias);
       });
     }
   }
@@ -177,23 +176,17 @@ class Checker {
   void checkMap(const Type& type) {
     if (!hasArguments(type, 2)) return;
     const Type& key = type.arguments[0];
-    checkPlain(key, key.name == "int" || key.name == "string", "'int' or 'string'",
-               [](const std::string& name) { return name == "int" || name == "string"; });
+    checkPlain(key, "'int' or 'string'", [](const std::string& name) { return name == "int" || name == "string"; });
     checkCellType(type.arguments[1]);
   }
 
   /// A type without angle brackets, in a place where only `wanted`, the names that `mayStand` takes, may stand.
-  void checkPlain(const Type& type, bool isWanted, const std::string& wanted, const MayStand& mayStand) {
-    if (isWanted) {
+  void checkPlain(const Type& type, const std::string& wanted, const MayStand& mayStand) {
+    if (mayStand(type.name)) {
       hasArguments(type, 0);
     } else {
       refuse(type, wanted, mayStand);
     }
-  }
-
-  bool declares(const std::string& name, Kind kind) const {
-    const Declaration* declaration = catalogue_.find(name);
-    return declaration != nullptr && declaration->kind == kind;
   }
 
   /// A file's name becomes a part of names in C++.
