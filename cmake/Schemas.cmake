@@ -63,6 +63,8 @@ function(korvath_compile_schemas target)
       list(APPEND generated ${config}/rows/${feature}.h ${config}/rows/${feature}.cpp)
     endif()
   endforeach()
+  # Two schema files that give one file are the schema compiler's to refuse, naming both; the build must reach it.
+  list(REMOVE_DUPLICATES generated)
   list(TRANSFORM schemas PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE schema_paths)
 
   # The compiler leaves unchanged files untouched, so a stamp says when it last ran.

@@ -20,92 +20,133 @@ void expectErrors(const std::string& path, std::initializer_list<Case> cases) {
 TEST(Diagnostics, Messages) {
   expectErrors("messages/a", {
       {"", "1:1: error: the file declares nothing"},
-      {"message A = 1 {}\nmesage B = 2 {}", "2:1: error: expected 'message', 'record', 'tuple', 'alias' or 'table', found 'mesage'"},
-      {"message A {}", "1:11: error: expected '=', found '{'"},
-      {"message A = 1 { Int8 a; }", "1:23: error: expected a field or '}', found ';'"},
-      {"message A = 1 { Int8 a， }", "1:23: error: expected a field or '}', found '，'"},
-      {"message A = 1 { Int8 1st }", "1:22: error: expected a name, found '1st'"},
-      {"message A = 1 { Int8", "1:21: error: expected a name, found the end of the file"},
-      {"message A = 65536 {}", "1:9: error: opcode 65536 does not fit in 16 bits"},
-      {"message A = 1 {}\nmessage B = 99999999999999999999 {}", "2:13: error: the number 99999999999999999999 is too large"},
-      {"message A = 1 {}\nmessage B = 1 {}", "2:9: error: opcode 1 is used twice; first by 'A' at messages/a:1:9"},
-      {"message A = 1 {}\nmessage A = 2 {}", "2:9: error: 'A' is declared twice; first at messages/a:1:9"},
-      {"message A = 1 { Int8 a  Int8 a }", "1:30: error: field 'a' is declared twice; first at messages/a:1:22"},
-      {"message A = 1 { Int8 encode }", "1:22: error: 'encode' is taken in the generated code"},
-      {"message A = 1 { Int8 wireSize }", "1:22: error: 'wireSize' is taken in the generated code"},
-      {"message A = 1 { Int8 auto  Int8 auto_ }", "1:33: error: field 'auto_' is declared twice; first at messages/a:1:22"},
-      {"message A = 1 { Int8 NULL  Int8 NULL_ }", "1:33: error: field 'NULL_' is declared twice; first at messages/a:1:22"},
-      {"message A = 1 { Int8 a__b }", "1:22: error: 'a__b' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
-      {"message EOF = 1 {}", "1:9: error: 'EOF' is taken in the generated code"},
-      {"message Message = 1 {}", "1:9: error: 'Message' is taken in the generated code"},
-      {"message A = 1 { Float a }", "1:17: error: unknown type 'Float'"},
-      {"message A = 1 { Uint32 a }", "1:17: error: unknown type 'Uint32'; did you mean 'UInt32'?"},
-      {"message A = 1 { int64 a }", "1:17: error: unknown type 'int64'; did you mean 'Int64'?"},
-      {"message A = 1 { list<String> a }", "1:17: error: list<> is for records; write 'StrList'"},
-      {"message A = 1 { list<int8> a }", "1:22: error: unknown type 'int8'"},
-      {"message A = 1 { list a }", "1:17: error: 'list' takes one type in angle brackets"},
-      {"message A = 1 { int a }", "1:17: error: expected a wire type or a record, found 'int'"},
-      {"message A = 1 {}\nmessage B = 2 { list<A> a }", "2:22: error: expected a record, found 'A'"},
-      {"record A {}", "1:8: error: 'A' belongs in a file under 'records'"},
+      {"message Aa = 1 {}\nmesage Bb = 2 {}", "2:1: error: expected 'message', 'record', 'tuple', 'alias' or 'table', found 'mesage'"},
+      {"message Aa {}", "1:12: error: expected '=', found '{'"},
+      {"message Aa = 1 { Int8 a; }", "1:24: error: expected a field or '}', found ';'"},
+      {"message Aa = 1 { Int8 a， }", "1:24: error: expected a field or '}', found '，'"},
+      {"message Aa = 1 { Int8 1st }", "1:23: error: expected a name, found '1st'"},
+      {"message Aa = 1 { Int8", "1:22: error: expected a name, found the end of the file"},
+      {"message Aa = 65536 {}", "1:9: error: opcode 65536 does not fit in 16 bits"},
+      {"message Aa = 1 {}\nmessage Bb = 99999999999999999999 {}", "2:14: error: the number 99999999999999999999 is too large"},
+      {"message Aa = 1 {}\nmessage Bb = 1 {}", "2:9: error: opcode 1 is used twice; first by 'Aa' at messages/a:1:9"},
+      {"message Aa = 1 {}\nmessage Aa = 2 {}", "2:9: error: 'Aa' is declared twice; first at messages/a:1:9"},
+      {"message Aa = 1 { Int8 a  Int8 a }", "1:31: error: field 'a' is declared twice; first at messages/a:1:23"},
+      {"message Aa = 1 { Int8 encode }", "1:23: error: 'encode' is taken in the generated code by the generated member 'encode'"},
+      {"message Aa = 1 { Int8 wireSize }", "1:23: error: 'wireSize' is taken in the generated code by the generated member 'wireSize'"},
+      {"message Aa = 1 { Int8 auto  Int8 auto_ }", "1:34: error: field 'auto_' is declared twice; first at messages/a:1:23"},
+      {"message Aa = 1 { Int8 NULL  Int8 NULL_ }", "1:34: error: field 'NULL_' is declared twice; first at messages/a:1:23"},
+      {"message Aa = 1 { Int8 a__b }", "1:23: error: 'a__b' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
+      {"message EOF = 1 {}", "1:9: error: 'EOF' is taken in the generated code by a macro, as any header or build may define a name without small letters"},
+      {"message Message = 1 {}", "1:9: error: 'Message' is taken in the generated code by the library's 'korvath::net::Message'"},
+      {"message Aa = 1 { Float a }", "1:18: error: unknown type 'Float'"},
+      {"message Aa = 1 { List<Int32> a }", "1:18: error: unknown type 'List'; did you mean 'list'?"},
+      {"message Aa = 1 { Uint32 a }", "1:18: error: unknown type 'Uint32'; did you mean 'UInt32'?"},
+      {"message Aa = 1 { int64 a }", "1:18: error: unknown type 'int64'; did you mean 'Int64'?"},
+      {"message Aa = 1 { list<String> a }", "1:18: error: list<> is for records; write 'StrList'"},
+      {"message Aa = 1 { list<int8> a }", "1:23: error: unknown type 'int8'"},
+      {"message Aa = 1 { list a }", "1:18: error: 'list' takes one type in angle brackets"},
+      {"message Aa = 1 { int a }", "1:18: error: expected a wire type or a record, found 'int'"},
+      {"message Aa = 1 {}\nmessage Bb = 2 { list<Aa> a }", "2:23: error: expected a record, found 'Aa'"},
+      {"message Aa = 1 { Int8 NDEBUG  Int8 NDEBUG_ }", "1:36: error: field 'NDEBUG_' is declared twice; first at messages/a:1:23"},
+      {"message Aa = 1 { Int8 EOF___ }", "1:23: error: 'EOF___' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
+      {"record Aa {}", "1:8: error: 'Aa' belongs in a file under 'records'"},
   });
-  expectErrors("messages/a-b", {{"message A = 1 {}", "1:1: error: a file's name may hold only small letters, digits and '_'"}});
+  expectErrors("messages/a-b", {{"message Aa = 1 {}", "1:1: error: a file's name may hold only small letters, digits and '_'"}});
 }
 
 TEST(Diagnostics, Records) {
   expectErrors("records/a", {
-      {"record A { A a }", "1:8: error: 'A' holds itself: A -> A"},
-      {"record A { list<B> b }\nrecord B { A a }", "1:8: error: 'A' holds itself: A -> B -> A"},
-      {"record A {}\nrecord B { A A }", "2:14: error: 'A' is taken in the generated code"},
-      {"record A {}\nrecord B { list<A<Int8>> a }", "2:17: error: 'A' takes no type in angle brackets"},
-      {"record class {}", "1:8: error: 'class' is taken in the generated code"},
-      {"record detail {}", "1:8: error: 'detail' is taken in the generated code"},
+      {"record Aa { Aa a }", "1:8: error: 'Aa' holds itself: Aa -> Aa"},
+      {"record Aa { list<Bb> b }\nrecord Bb { Aa a }", "1:8: error: 'Aa' holds itself: Aa -> Bb -> Aa"},
+      {"record Aa {}\nrecord Bb { Aa Aa }", "2:16: error: 'Aa' is taken in the generated code by the record 'Aa' that it holds"},
+      {"record Aa {}\nrecord Bb { list<Aa<Int8>> a }", "2:18: error: 'Aa' takes no type in angle brackets"},
+      {"record class {}", "1:8: error: 'class' is taken in the generated code by the keyword 'class'"},
+      {"record detail {}", "1:8: error: 'detail' is taken in the generated code by the namespace 'detail'"},
       {"record String {}", "1:8: error: 'String' is the name of a built-in type"},
+      {"record NULL_ { Int32 NULL }", "1:22: error: 'NULL', written 'NULL_' in C++, is taken in the generated code by the name of its record itself"},
+      {"record assert_ { Int32 a }\nrecord ProbeHolder { assert_ assert }", "2:30: error: 'assert', written 'assert_' in C++, is taken in the generated code by the record 'assert_' that it holds"},
+      {"record MessageClass {}", "1:8: error: 'MessageClass' is taken in the generated code by the library's 'korvath::net::MessageClass'"},
+      {"record korvath {}", "1:8: error: 'korvath' is taken in the generated code by the namespace 'korvath'"},
+      {"record ByteBuffer {}", "1:8: error: 'ByteBuffer' is taken in the generated code by the library's 'korvath::ByteBuffer'"},
+      {"record cursor {}", "1:8: error: 'cursor' is taken in the generated code by the parameter 'cursor' of the generated functions"},
+      {"record HP {}", "1:8: error: 'HP' is taken in the generated code by a macro, as any header or build may define a name without small letters"},
+      {"record EItem {}", "1:8: error: 'EItem' is taken in the generated code by the macros of <errno.h>, 'E' and a capital or a digit"},
+      {"record stdin {}", "1:8: error: 'stdin' is taken in the generated code by the macro 'stdin' of the C headers"},
+      {"record si_info {}", "1:8: error: 'si_info' is taken in the generated code by the members of POSIX's structs in <signal.h>, which may be macros"},
+      {"record Empty {}\nrecord Odd { list<Empty> e }", "2:14: error: 'Empty' takes no bytes on the wire, so a list of it would not be bounded by the bytes that arrive"},
+      {"record Empty {}\nrecord Odd { Empty e  Empty f }\nrecord Outer { Int8 a  list<Odd> o }", "3:24: error: 'Odd' takes no bytes on the wire, so a list of it would not be bounded by the bytes that arrive"},
       {"record _Tag {}", "1:8: error: '_Tag' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
-      {"record A {}\nrecord B { a b }", "2:12: error: unknown type 'a'; did you mean 'A'?"},
+      {"record Aa {}\nrecord Bb { aa b }", "2:13: error: unknown type 'aa'; did you mean 'Aa'?"},
   });
 }
 
 TEST(Diagnostics, Tables) {
   expectErrors("tables/a", {
-      {"table A in res {}", "1:7: error: 'A' needs at least one field"},
-      {"table A{1..3} in res { Int8 a }", "1:24: error: expected a column type, found 'Int8'"},
-      {"table A in res { int64 a }", "1:18: error: unknown type 'int64'"},
-      {"table A in res { Real a }", "1:18: error: unknown type 'Real'; did you mean 'real'?"},
-      {"table A in res { map<Int, int> a }", "1:22: error: unknown type 'Int'; did you mean 'int'?"},
-      {"tuple B { int a }  table A in res { optional<b> a }", "1:46: error: unknown type 'b'; did you mean 'B'?"},
-      {"table A in res { int key }  tuple B { int key }", "1:22: error: 'key' is taken in the generated code"},
-      {"table A in res { int a_{1..3}  int a_2 }", "1:36: error: field 'a_2' is declared twice; first at tables/a:1:22"},
-      {"table A in res { int b  int a_{3..1} }", "1:32: error: a range must rise, and hold at most 1000 numbers"},
-      {"table A in res { TextId a_hw }", "1:25: error: the twin 'a_hw' must be named after its source column, with '_hw' added"},
-      {"table A in res { optional<int> a }", "1:27: error: expected a tuple, found 'int'"},
-      {"table A in res { map<int, int> a  int b }", "1:18: error: a map must be the only column of its table"},
-      {"table A in res { map<int, int> a_{1..2} }", "1:18: error: a map must be the only column of its table"},
-      {"table A in res { map<real, int> a }", "1:22: error: expected 'int' or 'string', found 'real'"},
-      {"tuple A { optional<int> a  int b }", "1:32: error: an element after an optional one must be optional too"},
-      {"alias A = a<a<a<a<a<a<a<a<a<a<a<a<a<a<a<a<a<a<a", "1:45: error: types are nested more than 16 deep"},
-      {"alias A = list<A>", "1:7: error: 'A' holds itself: A -> A"},
+      {"table Aa in res {}", "1:7: error: 'Aa' needs at least one field"},
+      {"table Aa{1..3} in res { Int8 a }", "1:25: error: expected a column type, found 'Int8'"},
+      {"table Aa in res { int64 a }", "1:19: error: unknown type 'int64'"},
+      {"table Aa in res { Map<int, int> a }", "1:19: error: unknown type 'Map'; did you mean 'map'?"},
+      {"tuple Aa { Map<int, int> a }", "1:12: error: unknown type 'Map'"},
+      {"table Aa in res { Real a }", "1:19: error: unknown type 'Real'; did you mean 'real'?"},
+      {"table Aa in res { map<Int, int> a }", "1:23: error: unknown type 'Int'; did you mean 'int'?"},
+      {"tuple Bb { int a }  table Aa in res { optional<bb> a }", "1:48: error: unknown type 'bb'; did you mean 'Bb'?"},
+      {"table Aa in res { int key }  tuple Bb { int key }", "1:23: error: 'key' is taken in the generated code by the row's member 'key'"},
+      {"table Aa in res { int a_{1..3}  int a_2 }", "1:37: error: field 'a_2' is declared twice; first at tables/a:1:23"},
+      {"table Aa in res { int b  int a_{3..1} }", "1:33: error: a range must rise, and hold at most 1000 numbers"},
+      {"table errno_ in res/config { int errno }", "1:34: error: 'errno', written 'errno_' in C++, is taken in the generated code by the name of its table itself"},
+      {"tuple FamilyView { int a }", "1:7: error: 'FamilyView' is taken in the generated code by the library's 'korvath::config::FamilyView'"},
+      {"table Aa in res { int kAaColumns }", "1:23: error: 'kAaColumns' is taken in the generated code by the array of its columns"},
+      {"table Aa in res { TextId a_hw }", "1:26: error: the twin 'a_hw' must be named after its source column, with '_hw' added"},
+      {"table Aa in res { optional<int> a }", "1:28: error: expected a tuple, found 'int'"},
+      {"table Aa in res { map<int, int> a  int b }", "1:19: error: a map must be the only column of its table"},
+      {"table Aa in res { map<int, int> a_{1..2} }", "1:19: error: a map must be the only column of its table"},
+      {"table Aa in res { map<real, int> a }", "1:23: error: expected 'int' or 'string', found 'real'"},
+      {"tuple Aa { optional<int> a  int b }", "1:33: error: an element after an optional one must be optional too"},
+      {"alias Aa = a<a<a<a<a<a<a<a<a<a<a<a<a<a<a<a<a<a<a", "1:46: error: types are nested more than 16 deep"},
+      {"alias Aa = list<Aa>", "1:7: error: 'Aa' holds itself: Aa -> Aa"},
   });
 }
 // clang-format on
 
 TEST(Diagnostics, OneRunReportsEveryErrorAndNoFollowUps) {
   const Result result = compile({
-      {"records/a", "record A { Int8 a\nrecord B { Nope b }"},
-      {"messages/b", "message C = 1 { A a  Nada c }"},
+      {"records/a", "record Aa { Int8 a\nrecord Bb { Nope b }"},
+      {"messages/b", "message Cc = 1 { Aa a  Nada c }"},
   });
   EXPECT_THAT(result.errors, testing::ElementsAre("records/a:2:1: error: expected a field or '}', found 'record'",
-                                                  "records/a:2:12: error: unknown type 'Nope'",
-                                                  "messages/b:1:22: error: unknown type 'Nada'"));
+                                                  "records/a:2:13: error: unknown type 'Nope'",
+                                                  "messages/b:1:24: error: unknown type 'Nada'"));
   EXPECT_TRUE(result.files.empty());
 }
 
 TEST(Diagnostics, TableFilesMayNotNeedEachOther) {
   const Result result = compile({
-      {"tables/a", "tuple A { int a }  alias Bs = list<B>"},
-      {"tables/b", "tuple B { A a }"},
+      {"tables/a", "tuple Aa { int a }  alias Bs = list<Bb>"},
+      {"tables/b", "tuple Bb { Aa a }"},
   });
   EXPECT_THAT(result.errors,
               testing::Contains(testing::StartsWith("tables/a:1:1: error: this file and tables/b need")));
+}
+
+// Each pair is told once, at its later file, naming the earlier one.
+TEST(Diagnostics, TwoFilesThatWouldGiveOneGeneratedFileAreRefused) {
+  const std::pair<std::vector<Source>, const char*> cases[] = {
+      {{{"messages/probe1.schema", "message One = 1 {}"}, {"messages/probe_1.schema", "message Other = 2 {}"}},
+       "messages/probe_1.schema:1:1: error: this file and messages/probe1.schema would both be generated as "
+       "korvath/net/Proto/ProtoJit/Probe1.h; rename one"},
+      {{{"tables/probe.schema", "tuple One { int a }"}, {"tables/probe_.schema", "tuple Other { int a }"}},
+       "tables/probe_.schema:1:1: error: this file and tables/probe.schema would both be generated as "
+       "korvath/config/rows/Probe.h; rename one"},
+      {{{"records/ab_c.schema", "record One {}"}, {"records/a_bc.schema", "record Other {}"}},
+       "records/a_bc.schema:1:1: error: this file would be generated as korvath/net/Proto/ProtoStructJit/ABc.cpp, and "
+       "records/ab_c.schema as korvath/net/Proto/ProtoStructJit/AbC.cpp, which are one file where case is ignored; "
+       "rename one"},
+      // The array of a file's messages is a name of the generated code too.
+      {{{"messages/mail.schema", "message One = 1 {}"}, {"records/a.schema", "record kMailMessages {}"}},
+       "records/a.schema:1:8: error: 'kMailMessages' is taken in the generated code by the array of the messages of "
+       "messages/mail.schema"},
+  };
+  for (const auto& [sources, error] : cases) EXPECT_THAT(compile(sources).errors, testing::ElementsAre(error));
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ std::string homeOf(Kind kind) {
   return kind == Kind::Record ? "records" : "tables";
 }
 
+std::string kindName(Kind kind) {
+  static const char* const kNames[] = {"message", "record", "tuple", "alias", "table"};
+  return kNames[static_cast<int>(kind)];
+}
+
 std::string lowerCase(std::string text) {
   for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return text;
@@ -32,12 +37,23 @@ using MayStand = std::function<bool(const std::string& name)>;
 
 class Checker {
  public:
-  Checker(const Catalogue& catalogue, Diagnostics& diagnostics) : catalogue_(catalogue), diagnostics_(diagnostics) {}
+  Checker(const Catalogue& catalogue, Diagnostics& diagnostics) : catalogue_(catalogue), diagnostics_(diagnostics) {
+    for (const SchemaFile& file : catalogue_.files()) {
+      if (!file.declarations.empty() && file.declarations.front().kind == Kind::Message) {
+        messageArrays_.emplace(messageArray(file.path), "the array of the messages of " + file.path);
+      }
+    }
+    for (const Declaration* table : catalogue_.all(Kind::Table)) {
+      columnArrays_.emplace(columnArray(*table), "the array of the columns of " + quote(table->name));
+    }
+  }
 
   void run() {
     for (const Declaration* declaration : catalogue_.all()) {
       checkHead(*declaration);
-      checkFieldNames(*declaration);
+      checkDeclarationName(*declaration);
+      checkMemberNames(*declaration);
+      checkTwins(*declaration);
       checkTypes(*declaration);
     }
     catalogue_.inDependencyOrder(catalogue_.all(), [&](const Declarations& cycle) { reportCycle(cycle); });
@@ -45,6 +61,7 @@ class Checker {
       checkFileName(file);
       if (!file.declarations.empty() && !travels(file.declarations.front().kind)) checkIncludes(file);
     }
+    checkGeneratedFiles();
   }
 
  private:
@@ -56,10 +73,6 @@ class Checker {
     }
     if (kWireTypes.contains(name) || kCellTypes.contains(name) || kContainers.contains(name)) {
       error(where, quote(name) + " is the name of a built-in type");
-    } else if (isReservedInCpp(name) || isReservedByLibrary(name)) {
-      error(where, quote(name) + " is taken in the generated code");
-    } else if (isReservedForCompilers(name)) {
-      refuseReserved(where, name);
     }
     if (const std::string home = homeOf(declaration.kind);
         std::filesystem::path{where.file}.parent_path().stem() != home) {
@@ -78,40 +91,80 @@ class Checker {
     }
   }
 
-  /// The other members of the generated struct, and the names that a field would hide from them.
-  std::set<std::string> namesTakenIn(const Declaration& holder) const {
-    std::set<std::string> names{holder.name};
-    for (const Declaration* used : catalogue_.usedBy(holder)) names.insert(used->name);
-    if (travels(holder.kind)) {
-      names.insert({"opcode", "encode", "decode", "ByteBuffer", "bytebuffer", "readRecords", "writeRecords", "wireSize",
-                    "encodeFixed", "decodeFixed"});
-    } else {
-      names.insert({"Number", "TextId", "Value"});
+  /// A type's name is written as the schema writes it, in its namespace, beside the library's names and those of the
+  /// other generated types.
+  void checkDeclarationName(const Declaration& declaration) {
+    const std::string& name = declaration.name;
+    if (isReservedForCompilers(name)) return refuseReserved(declaration.location, name);
+    std::string meets = meetsInCpp(name);
+    if (meets.empty()) meets = meetsInLibrary(name, declaration.kind);
+    if (meets.empty()) {
+      const auto& arrays = travels(declaration.kind) ? messageArrays_ : columnArrays_;
+      if (const auto found = arrays.find(name); found != arrays.end()) meets = found->second;
     }
-    if (holder.kind == Kind::Table) names.insert({"key", "kModule", "Family", "Module"});
+    if (!meets.empty()) error(declaration.location, quote(name) + " is taken in the generated code by " + meets);
+  }
+
+  /// What else the generated struct names in its own scope, where a member of that name would hide it or clash.
+  std::map<std::string, std::string> namesBeside(const Declaration& holder) const {
+    std::map<std::string, std::string> names{{holder.name, "the name of its " + kindName(holder.kind) + " itself"}};
+    for (const Declaration* used : catalogue_.usedBy(holder)) {
+      names.emplace(used->name, "the " + kindName(used->kind) + " " + quote(used->name) + " that it holds");
+    }
+    const auto add = [&](std::initializer_list<const char*> members, const std::string& what) {
+      for (const char* member : members) names.emplace(member, what + " " + quote(member));
+    };
+    if (travels(holder.kind)) {
+      add({"opcode", "encode", "decode", "wireSize"}, "the generated member");
+      add({"readRecords", "writeRecords", "encodeFixed", "decodeFixed"}, "the generated code's");
+      names.emplace("bytebuffer", "the parameter 'bytebuffer' of its functions");
+      add({"ByteBuffer"}, "the library's");
+    } else {
+      add({"Number", "TextId", "Value"}, "the library's");
+    }
+    if (holder.kind == Kind::Table) {
+      add({"key", "kModule"}, "the row's member");
+      add({"Family", "Module"}, "the library's");
+      names.emplace(columnArray(holder), "the array of its columns");
+    }
     return names;
   }
 
-  void checkFieldNames(const Declaration& holder) {
-    const std::set<std::string> taken = namesTakenIn(holder);
+  /// A member's name is checked as the generated code writes it, escaped, against whatever else its struct names.
+  void checkMemberNames(const Declaration& holder) {
+    const std::map<std::string, std::string> beside = namesBeside(holder);
     std::map<std::string, Location> seen;
     for (const Field& field : holder.fields) {
       std::vector<std::string> names = field.name.names();
       if (field.name.isFamily()) names.push_back(field.name.familyName());
       for (const std::string& name : names) {
-        if (taken.contains(name)) error(field.location, quote(name) + " is taken in the generated code");
-        if (isReservedForCompilers(name)) refuseReserved(field.location, name);
-        if (const auto [first, isNew] = seen.emplace(memberName(name), field.location); !isNew) {
+        const std::string written = memberName(name);
+        const std::string asWritten =
+            written == name ? quote(name) : quote(name) + ", written " + quote(written) + " in C++,";
+        if (isReservedForCompilers(written)) {
+          refuseReserved(field.location, name);
+        } else if (const std::string meets = meetsInCpp(written); !meets.empty()) {
+          error(field.location, asWritten + " is taken in the generated code by " + meets);
+        } else if (const auto found = beside.find(written); found != beside.end()) {
+          error(field.location, asWritten + " is taken in the generated code by " + found->second);
+        }
+        if (const auto [first, isNew] = seen.emplace(written, field.location); !isNew) {
           error(field.location, "field " + quote(name) + " is declared twice; first at " + describe(first->second));
         }
       }
     }
+  }
 
+  void checkTwins(const Declaration& holder) {
+    if (holder.kind != Kind::Table) return;
+    std::set<std::string> columns;
     for (const Field& field : holder.fields) {
-      if (holder.kind != Kind::Table || field.type.name != "TextId") continue;
+      for (const std::string& name : field.name.names()) columns.insert(name);
+    }
+    for (const Field& field : holder.fields) {
+      if (field.type.name != "TextId") continue;
       for (const std::string& name : field.name.names()) {
-        const std::string source = name.substr(0, name.size() - kTwinSuffix.size());
-        if (!name.ends_with(kTwinSuffix) || !seen.contains(memberName(source))) {
+        if (!name.ends_with(kTwinSuffix) || !columns.contains(name.substr(0, name.size() - kTwinSuffix.size()))) {
           error(field.location, "the twin " + quote(name) + " must be named after its source column, with '_hw' added");
         }
       }
@@ -132,7 +185,7 @@ class Checker {
                  !field.name.isFamily()) {
         checkMap(type);
       } else {
-        checkCellType(type);
+        checkCellType(type, holder.kind == Kind::Table);
         if (mayHaveEnded) error(field.location, "an element after an optional one must be optional too");
       }
     }
@@ -145,18 +198,31 @@ class Checker {
       const std::string plainList = (element.name == "String" ? "Str" : element.name) + "List";
       if (kWireTypes.contains(plainList)) {
         error(type.location, "list<> is for records; write " + quote(plainList));
-      } else {
-        checkPlain(element, "a record",
-                   [this](const std::string& name) { return catalogue_.declares(name, Kind::Record); });
+      } else if (checkPlain(element, "a record",
+                            [this](const std::string& name) { return catalogue_.declares(name, Kind::Record); }) &&
+                 takesNoBytes(*catalogue_.find(element.name))) {
+        error(type.location, quote(element.name) +
+                                 " takes no bytes on the wire, so a list of it would not be bounded by the bytes "
+                                 "that arrive");
       }
     } else {
       checkPlain(type, "a wire type or a record", [this](const std::string& name) {
-        return kWireTypes.contains(name) || catalogue_.declares(name, Kind::Record);
+        return kWireTypes.contains(name) || name == "list" || catalogue_.declares(name, Kind::Record);
       });
     }
   }
 
-  void checkCellType(const Type& type) {
+  /// A record with no fields, or with only records that take no bytes. A record that holds itself is refused anyway.
+  bool takesNoBytes(const Declaration& record, std::set<const Declaration*> open = {}) const {
+    if (!open.insert(&record).second) return false;
+    return std::all_of(record.fields.begin(), record.fields.end(), [&](const Field& field) {
+      const Declaration* held = catalogue_.find(field.type.name);
+      return held && held->kind == Kind::Record && takesNoBytes(*held, open);
+    });
+  }
+
+  /// `column`: whether the type is a table's column, where a map may stand.
+  void checkCellType(const Type& type, bool column = false) {
     if (type.name == "list") {
       if (hasArguments(type, 1)) checkCellType(type.arguments[0]);
     } else if (type.name == "optional") {
@@ -166,8 +232,8 @@ class Checker {
     } else if (type.name == "map") {
       error(type.location, "a map must be the only column of its table");
     } else {
-      checkPlain(type, "a column type", [this](const std::string& name) {
-        return kCellTypes.contains(name) || name == "list" || name == "optional" ||
+      checkPlain(type, "a column type", [this, column](const std::string& name) {
+        return kCellTypes.contains(name) || name == "list" || name == "optional" || (column && name == "map") ||
                catalogue_.declares(name, Kind::Tuple) || catalogue_.declares(name, Kind::Alias);
       });
     }
@@ -181,12 +247,11 @@ class Checker {
   }
 
   /// A type without angle brackets, in a place where only `wanted`, the names that `mayStand` takes, may stand.
-  void checkPlain(const Type& type, const std::string& wanted, const MayStand& mayStand) {
-    if (mayStand(type.name)) {
-      hasArguments(type, 0);
-    } else {
-      refuse(type, wanted, mayStand);
-    }
+  /// Whether it is one.
+  bool checkPlain(const Type& type, const std::string& wanted, const MayStand& mayStand) {
+    if (mayStand(type.name)) return hasArguments(type, 0);
+    refuse(type, wanted, mayStand);
+    return false;
   }
 
   /// A file's name becomes a part of names in C++.
@@ -194,6 +259,29 @@ class Checker {
     const std::string stem = std::filesystem::path{file.path}.stem().string();
     if (stem.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
       error({file.path}, "a file's name may hold only small letters, digits and '_'");
+    } else if (featureName(file.path).empty()) {
+      error({file.path}, "a file's name needs a letter or a digit");
+    }
+  }
+
+  /// Two schema files may not give one file, nor two that differ only in case, which are one on the file systems
+  /// of macOS and Windows. Each pair is told once, at the later file.
+  void checkGeneratedFiles() {
+    std::map<std::string, std::pair<std::string, const SchemaFile*>> byFoldedPath;
+    for (const SchemaFile& file : catalogue_.files()) {
+      for (const std::string& path : generatedFiles(file)) {
+        const auto [first, isNew] = byFoldedPath.emplace(lowerCase(path), std::pair{path, &file});
+        if (isNew) continue;
+        const auto& [firstPath, firstFile] = first->second;
+        if (firstPath == path) {
+          error({file.path},
+                "this file and " + firstFile->path + " would both be generated as " + path + "; rename one");
+        } else {
+          error({file.path}, "this file would be generated as " + path + ", and " + firstFile->path + " as " +
+                                 firstPath + ", which are one file where case is ignored; rename one");
+        }
+        break;
+      }
     }
   }
 
@@ -256,6 +344,9 @@ class Checker {
   const Catalogue& catalogue_;
   Diagnostics& diagnostics_;
   std::map<std::int64_t, const Declaration*> opcodes_;
+  /// The arrays that the generated code declares in the namespaces of the types, with what they are.
+  std::map<std::string, std::string> messageArrays_;
+  std::map<std::string, std::string> columnArrays_;
 };
 
 }  // namespace

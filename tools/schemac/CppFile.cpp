@@ -1,23 +1,10 @@
 #include "CppFile.h"
 
-#include <cctype>
-#include <filesystem>
 #include <utility>
 
 #include "Builtins.h"
 
 namespace schemac {
-
-std::string featureName(const std::string& schemaPath) {
-  std::string name;
-  bool startsWord = true;
-  for (const char letter : std::filesystem::path{schemaPath}.stem().string()) {
-    const auto capital = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter != '_') name += startsWord ? capital : letter;
-    startsWord = letter == '_';
-  }
-  return name;
-}
 
 std::string cppType(const Type& type) {
   if (kWireTypes.contains(type.name)) return kWireTypes.at(type.name).cppType;

@@ -10,9 +10,6 @@
 
 namespace schemac {
 
-/// `schema/messages/corps_war.schema` gives `CorpsWar`.
-std::string featureName(const std::string& schemaPath);
-
 std::string cppType(const Type& type);
 
 std::string join(const std::vector<std::string>& pieces, const std::string& separator);

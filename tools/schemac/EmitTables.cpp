@@ -9,7 +9,7 @@ const std::string kFolder = "korvath/config/";
 const std::string kNamespace = "korvath::config";
 
 std::string included(const std::string& name) { return "\"" + kFolder + name + "\""; }
-std::string headerName(const std::string& schemaPath) { return "rows/" + featureName(schemaPath) + ".h"; }
+std::string includedFile(const std::string& path) { return "\"" + path + "\""; }
 std::string modulePath(const Declaration& table) { return table.folder + "/" + table.name; }
 std::string familyType(const Field& family) {
   return "Family<" + cppType(family.type) + ", " + std::to_string(family.name.numbers.size()) + ">";
@@ -53,7 +53,7 @@ void declareRow(CppFile& out, const Declaration& table) {
 }
 
 void defineRow(CppFile& out, const Declaration& table) {
-  const std::string columns = "k" + table.name + "Columns";
+  const std::string columns = columnArray(table);
   out.line("\nconstexpr detail::Column ", columns, "[] = {");
   for (const Field& field : table.fields) {
     for (const std::string& name : field.name.names()) {
@@ -78,9 +78,9 @@ void defineRow(CppFile& out, const Declaration& table) {
 }
 
 CppFile header(const Catalogue& catalogue, const SchemaFile& file) {
-  CppFile out{kFolder + headerName(file.path), file.path};
+  CppFile out{rowHeader(file.path), file.path};
   std::vector<std::string> headers{included("Row.h")};
-  for (const std::string& used : catalogue.filesUsedBy(file.path)) headers.push_back(included(headerName(used)));
+  for (const std::string& used : catalogue.filesUsedBy(file.path)) headers.push_back(includedFile(rowHeader(used)));
   out.includes(headers);
   out.openNamespace(kNamespace);
 
@@ -98,8 +98,8 @@ CppFile header(const Catalogue& catalogue, const SchemaFile& file) {
 }
 
 CppFile source(const Catalogue& catalogue, const SchemaFile& file) {
-  CppFile out{kFolder + "rows/" + featureName(file.path) + ".cpp", file.path};
-  out.includes({included(headerName(file.path)), included("DescribeModule.h")});
+  CppFile out{rowSource(file.path), file.path};
+  out.includes({includedFile(rowHeader(file.path)), included("DescribeModule.h")});
   out.openNamespace(kNamespace);
   for (const Declaration& declaration : file.declarations) {
     if (declaration.kind == Kind::Tuple) defineTuple(out, catalogue, declaration);
@@ -132,7 +132,7 @@ std::vector<CppFile> emitTables(const Catalogue& catalogue) {
     if (travels(file.declarations.front().kind)) continue;
     out.push_back(header(catalogue, file));
     out.push_back(source(catalogue, file));
-    headers.push_back(included(headerName(file.path)));
+    headers.push_back(includedFile(rowHeader(file.path)));
   }
   out.emplace_back(kFolder + "Rows.h", "schema/tables").includes(headers);
   return out;

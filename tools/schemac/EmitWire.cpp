@@ -12,8 +12,7 @@ const std::string kFolder = "korvath/net/Proto/";
 const std::string kNamespace = "korvath::net";
 
 std::string included(const std::string& name) { return "\"" + kFolder + name + "\""; }
-std::string messageHeaderName(const SchemaFile& file) { return "ProtoJit/" + featureName(file.path) + ".h"; }
-std::string typeArrayName(const SchemaFile& file) { return "k" + featureName(file.path) + "Messages"; }
+std::string includedFile(const std::string& path) { return "\"" + path + "\""; }
 
 std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
   std::vector<const SchemaFile*> files;
@@ -109,7 +108,7 @@ void instantiateLists(CppFile& out, const std::string& record, const std::string
 
 /// Opens the source of a schema file and defines its classes.
 CppFile classSource(const SchemaFile& file, const std::string& path, const std::vector<std::string>& headers) {
-  CppFile out{kFolder + path, file.path};
+  CppFile out{path, file.path};
   out.includes(headers);
   out.openNamespace(kNamespace);
   const std::set<std::string> listed = listedIn(file);
@@ -140,9 +139,8 @@ void tieWireSize(CppFile& out, const Declaration& record) {
   out.line("\nstatic_assert(", record.name, "::wireSize() == ", sizes, ");");
 }
 
-CppFile recordSource(const SchemaFile& file, const std::set<std::string>& listed) {
-  CppFile out = classSource(file, "ProtoStructJit/" + featureName(file.path) + ".cpp",
-                            {included("ProtoStructJit.h"), included("RecordList.h")});
+CppFile recordSourceOf(const SchemaFile& file, const std::set<std::string>& listed) {
+  CppFile out = classSource(file, recordSource(file.path), {included("ProtoStructJit.h"), included("RecordList.h")});
   for (const Declaration& record : file.declarations) {
     if (fixedWireSize(record) == 0) continue;
     if (listed.contains(record.name)) defineFixedCodec(out, record);
@@ -156,8 +154,8 @@ CppFile recordSource(const SchemaFile& file, const std::set<std::string>& listed
   return out;
 }
 
-CppFile messageHeader(const SchemaFile& file) {
-  CppFile out{kFolder + messageHeaderName(file), file.path};
+CppFile messageHeaderOf(const SchemaFile& file) {
+  CppFile out{messageHeader(file.path), file.path};
   out.includes({included("ProtoStructJit.h")});
   out.openNamespace(kNamespace);
   for (const Declaration& message : file.declarations) declareClass(out, message);
@@ -165,10 +163,11 @@ CppFile messageHeader(const SchemaFile& file) {
   return out;
 }
 
-CppFile messageSource(const SchemaFile& file) {
-  CppFile out = classSource(file, "ProtoJit/" + featureName(file.path) + ".cpp",
-                            {included(messageHeaderName(file)), included("MessageType.h"), included("RecordList.h")});
-  out.line("\nextern constinit const detail::MessageType ", typeArrayName(file), "[] = {");
+CppFile messageSourceOf(const SchemaFile& file) {
+  CppFile out =
+      classSource(file, messageSource(file.path),
+                  {includedFile(messageHeader(file.path)), included("MessageType.h"), included("RecordList.h")});
+  out.line("\nextern constinit const detail::MessageType ", messageArray(file.path), "[] = {");
   for (const Declaration& message : file.declarations) out.line("    detail::MessageType::of<", message.name, ">(),");
   out.line("};");
   out.closeNamespace();
@@ -179,7 +178,7 @@ CppFile allMessagesHeader(const Catalogue& catalogue) {
   CppFile out{kFolder + "ProtoJit.h", "schema/messages"};
   std::vector<std::string> headers;
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
-    headers.push_back(included(messageHeaderName(*file)));
+    headers.push_back(includedFile(messageHeader(file->path)));
   }
   out.includes(headers);
   return out;
@@ -198,7 +197,7 @@ std::vector<Run> runsByOpcode(const Catalogue& catalogue) {
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
     std::size_t index = 0;
     for (const Declaration& message : file->declarations) {
-      singles[message.opcode] = {typeArrayName(*file), index++, 1, message.name};
+      singles[message.opcode] = {messageArray(file->path), index++, 1, message.name};
     }
   }
 
@@ -220,8 +219,8 @@ CppFile dispatchTable(const Catalogue& catalogue) {
   out.openNamespace(kNamespace);
   out.blank();
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
-    out.line("extern const detail::MessageType ", typeArrayName(*file), "[", std::to_string(file->declarations.size()),
-             "];");
+    out.line("extern const detail::MessageType ", messageArray(file->path), "[",
+             std::to_string(file->declarations.size()), "];");
   }
   out.line("\nstd::span<const detail::MessageType::Run> detail::MessageType::all() {");
   out.line("  static constexpr Run kByOpcode[] = {");
@@ -264,10 +263,10 @@ std::vector<CppFile> emitWire(const Catalogue& catalogue) {
                            wireWalk(catalogue)};
   std::set<std::string> listed;
   for (const SchemaFile& file : catalogue.files()) listed.merge(listedIn(file));
-  for (const SchemaFile* file : filesOf(catalogue, Kind::Record)) out.push_back(recordSource(*file, listed));
+  for (const SchemaFile* file : filesOf(catalogue, Kind::Record)) out.push_back(recordSourceOf(*file, listed));
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
-    out.push_back(messageHeader(*file));
-    out.push_back(messageSource(*file));
+    out.push_back(messageHeaderOf(*file));
+    out.push_back(messageSourceOf(*file));
   }
   return out;
 }

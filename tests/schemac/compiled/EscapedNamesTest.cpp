@@ -1,28 +1,36 @@
 #include <gmock/gmock.h>
 
+// Before the generated headers, so that they meet every macro of the standard headers.
+#include "schemac/compiled/EveryStandardHeader.h"
+
 #include "korvath/config/rows/MacroNames.h"
 #include "korvath/net/Proto/ProtoJit/MacroNames.h"
 #include "support/TablesFrom.h"
 
 // The code generated from the schemas beside this file, whose fields are named like the macros of the C and C++
-// headers, compiles. In code each of those names has an underscore behind; in JSON and in a read by name it is as the
-// schema writes it.
+// headers and of the build, compiles after every standard header, with NDEBUG defined or not. In code each of those
+// names has an underscore behind, but for those of macros that take arguments and those that end in one already; in
+// JSON and in a read by name it is as the schema writes it.
 
 namespace korvath {
 namespace {
 
 TEST(EscapedNames, TravelUnderTheirNamesInCode) {
   const net::MacroNamesReq sent{
-      .named = {.NULL_ = -1, .EOF_ = 2, .INT_MAX_ = 3, .SIZE_MAX_ = 4, .assert_ = 5, .stdin_ = 6},
-      .EXIT_SUCCESS_ = {{.errno_ = 7, .SIGINT_ = 8, .PRId64_ = 9, .M_PI_ = 10}},
+      .named = {.NULL_ = -1, .EOF_ = 2, .INT_MAX_ = 3, .SIZE_MAX_ = 4, .assert_ = 5, .stdin_ = 6, .si_pid_ = 7},
+      .EXIT_SUCCESS_ = {{.errno_ = 8, .SIGINT_ = 9, .PRId64_ = 10, .M_PI_ = 11}},
       .stdout_ = "out",
-      .major_ = {"1"},
-      .SYS_read_ = {11},
-      .offsetof_ = 12,
+      .major = {"1"},
+      .SYS_read_ = {12},
+      .offsetof_ = 13,
+      .NDEBUG_ = 14,
+      .EOF_ = 15,
+      .SIGINT_ = 16,
   };
   ByteBuffer buffer;
   sent.encode(buffer);
-  EXPECT_EQ(buffer.bytes().size(), net::MacroNamed::wireSize() + 2 + net::MacroListed::wireSize() + 7 + 9 + 8 + 1);
+  EXPECT_EQ(buffer.bytes().size(),
+            net::MacroNamed::wireSize() + 2 + net::MacroListed::wireSize() + 7 + 9 + 8 + 1 + 1 + 2 + 4);
   net::MacroNamesReq received;
   received.decode(buffer);
   EXPECT_EQ(received, sent);
@@ -31,7 +39,7 @@ TEST(EscapedNames, TravelUnderTheirNamesInCode) {
 
 TEST(EscapedNames, AColumnIsReadFromJsonByItsSchemaName) {
   const config::Tables tables = tablesFrom({{"MacroNamesCfg", R"({
-  "7": {"INT_MAX": 1, "stdin": "in", "assert": [2, 3], "E1": 4, "E2": 5}
+  "7": {"INT_MAX": 1, "stdin": "in", "assert": [2, 3], "E1": 4, "E2": 5, "NDEBUG": 6, "alloca": 7}
 })"}});
   const config::MacroNamesCfg* row = tables.get<config::MacroNamesCfg>().find(7);
   ASSERT_NE(row, nullptr);
@@ -39,10 +47,13 @@ TEST(EscapedNames, AColumnIsReadFromJsonByItsSchemaName) {
   EXPECT_EQ(row->stdin_, "in");
   EXPECT_EQ(row->assert_, (config::MacroPair{.NULL_ = 2, .EOF_ = 3}));
   EXPECT_EQ(*row->EN_().find(2), 5);
+  EXPECT_EQ(row->NDEBUG_, 6);
+  EXPECT_EQ(row->alloca, 7);
 
   const config::AnyTable& any = tables.get<config::MacroNamesCfg>();
   EXPECT_EQ(*any.field(7, "INT_MAX")->integer(), 1);
   EXPECT_EQ(*any.field(7, "E1")->integer(), 4);
+  EXPECT_EQ(*any.field(7, "NDEBUG")->integer(), 6);
   EXPECT_FALSE(any.field(7, "INT_MAX_"));
 }
 
