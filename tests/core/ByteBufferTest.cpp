@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "korvath/core/Hints.h"
 #include "support/Hex.h"
 
 namespace korvath {
@@ -145,14 +148,44 @@ TEST(ByteBuffer, AStringTooLongForItsLengthIsRefused) {
   munmap(untouched, kSize);
 }
 
-// The string too long for its length comes after one that fits, and takes 4 GiB: the test is skipped where that
-// cannot be had.
+/// A string of `size` characters that are allocated and never written, so that, like an untouched mapping, it takes
+/// address space and no memory. With libc++ the resize that the library reads strings with does it; libstdc++ gives a
+/// string buffer room for output up to its string's capacity, and the room that output passes over becomes the
+/// string's characters. Empty where neither holds.
+template <class String>
+std::optional<String> unwrittenString(std::size_t size) {
+  String made;
+  made.reserve(size);
+  if constexpr (detail::kResizesForOverwrite<String>) {
+    detail::resizeForOverwrite(made, size);
+    return made;
+  } else {
+    struct Output : std::basic_stringbuf<typename String::value_type> {
+      using std::basic_stringbuf<typename String::value_type>::basic_stringbuf;
+      bool passOver(std::size_t count) {
+        if (static_cast<std::size_t>(this->epptr() - this->pptr()) < count) return false;
+        constexpr int kMost = std::numeric_limits<int>::max();
+        for (; count > kMost; count -= kMost) this->pbump(kMost);
+        this->pbump(static_cast<int>(count));
+        return true;
+      }
+    };
+    Output output{std::move(made), std::ios_base::out};
+    if (!output.passOver(size)) return std::nullopt;
+    return std::move(output).str();
+  }
+}
+
+// The string too long for its length comes after one that fits. Its 4 GiB are never written, and the test is skipped
+// where they cannot be had so.
 TEST(ByteBuffer, AListWithAStringTooLongForItsLengthWritesNothing) {
   std::vector<std::string> values{"a", ""};
   try {
-    values.back().resize(std::size_t{1} << 32);
+    std::optional<std::string> tooLong = unwrittenString<std::string>(std::size_t{1} << 32);
+    if (!tooLong) GTEST_SKIP() << "this standard library cannot make a string without writing its characters";
+    values.back() = std::move(*tooLong);
   } catch (const std::bad_alloc&) {
-    GTEST_SKIP() << "4 GiB cannot be allocated here";
+    GTEST_SKIP() << "4 GiB of address space cannot be allocated here";
   }
   ByteBuffer buffer;
   buffer.writeUInt8(7);

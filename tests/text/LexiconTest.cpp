@@ -155,8 +155,9 @@ TEST(Lexicon, FindsAListedWordOfAMegabyteBuiltOnASmallStack) {
   EXPECT_EQ(lexicon->filter(word + "bab"), word + "**");
 }
 
-TEST(Lexicon, ReadsALongTextOnceWhateverTheLengthOfAWord) {
-  // Every byte of the text begins the word: a search from each byte as far as the word reaches would read 3 billion.
+TEST(Lexicon, FindsTheWordThatEndsALongTextOfWhichEveryByteBeginsOne) {
+  // Every byte of the text begins the long word, and only a last byte can end a word. Only the answers are checked: a
+  // search from each byte as far as the word reaches gives them too, after reading 3 billion bytes.
   const std::string word = std::string(10000, 'a') + 'b';
   const std::string text(300000, 'a');
   const Lexicon lexicon{tablesWithWords({word, "aac"}), kDomestic};

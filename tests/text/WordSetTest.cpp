@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,32 @@ TEST(WordSet, FindsWhatTryingEveryWordAtEveryStartFinds) {
       ASSERT_EQ(lengthAt, inTurn);
       ASSERT_EQ(marked, places);
     }
+  }
+}
+
+// Below the root, a node whose children are close together has one for every byte between them, and the child for a
+// byte that cannot follow is a copy of where the search goes on by the node's link. The random words above, over a few
+// letters, seldom leave such a gap for the text to fill; these do, and the copy stands for a node with children.
+TEST(WordSet, AByteBetweenTheChildrenOfANodeGoesOnWhereTheLinkLeads) {
+  struct Case {
+    std::vector<std::string_view> words;
+    std::string_view text;
+    Found first;
+    std::vector<std::uint8_t> lengthAt;
+  };
+  const Case cases[] = {
+      // "a" has children for b, c and d; the c goes on to "c", and the d to "cd".
+      {{"ab", "ad", "cd"}, "acd", Found{{1, 2}}, {0, 2, 0}},
+      // "xa" has children for b, c and d; the c goes on to "ac", through the link of "xa" to "a".
+      {{"xab", "xad", "acd"}, "xacd", Found{{1, 3}}, {0, 3, 0, 0}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    const WordSet set{each.words};
+    EXPECT_EQ(found(set.find(each.text)), each.first);
+    std::vector<std::uint8_t> lengthAt(each.text.size());
+    EXPECT_EQ(set.markStarts(each.text, lengthAt), 1u);
+    EXPECT_EQ(lengthAt, each.lengthAt);
   }
 }
 
