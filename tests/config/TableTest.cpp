@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "korvath/config/Rows.h"
 #include "support/ShippedTables.h"
@@ -80,7 +83,7 @@ TEST(Tables, TheFileReaderRefusesAFileTooLargeBeforeReadingIt) {
   for (const std::uintmax_t size : {kLargestTableFile + 1, std::uintmax_t{1} << 40}) {
     std::filesystem::resize_file(file, size);
     EXPECT_THAT([&] { read("res/abroad/config/ShopCfg.json"); },
-                ThrowsMessage<TableError>(StrEq("cannot read " + file.string() + ": its " + std::to_string(size) +
+                ThrowsMessage<TableError>(StrEq("cannot read \"" + file.string() + "\": its " + std::to_string(size) +
                                                 " bytes are more than a table file may have, 67108864")));
   }
   std::filesystem::resize_file(file, kLargestTableFile);
@@ -93,6 +96,65 @@ TEST(Tables, TheFileReaderRefusesAFileTooLargeBeforeReadingIt) {
   EXPECT_THAT([&] { tables.get<Act_12017Cfg>(); },
               ThrowsMessage<TableError>(
                   StrEq("res/abroad/config/Act_12017Cfg.json:1:2: expected a string, found the byte 128")));
+}
+
+// The root is the caller's, and may come from anywhere: the error quotes the path whole, as it quotes a name from a
+// file, and says why the file cannot be read. The type is judged before the file is opened, or the named pipe would
+// wait for a writer; in case it is opened all the same, the test holds it open for writing, so that it cannot hang.
+TEST(Tables, TheFileReaderQuotesThePathAndSaysWhyItCannotReadAFile) {
+  enum class Make { Nothing, NamedPipe, LinkToZero, Folder, Unreadable };
+  const std::string missing = std::make_error_code(std::errc::no_such_file_or_directory).message();
+  const struct {
+    std::string folder;
+    std::string shown;
+    Make make;
+    std::string why;
+  } cases[] = {
+      {"a\nb", R"(a\nb)", Make::Nothing, missing},
+      {"\x1b[31m", R"(\u001b[31m)", Make::Nothing, missing},
+      {"\xE2\x80\xAE", R"(\u202e)", Make::Nothing, missing},
+      {"\xE2\x80\x8B", R"(\u200b)", Make::Nothing, missing},
+      {"\xC2\xAD", R"(\u00ad)", Make::Nothing, missing},
+      {"\xC2\x9B", R"(\u009b)", Make::Nothing, missing},
+      {"\xFF\xFE", R"(\xff\xfe)", Make::Nothing, missing},
+      {"pipe", "pipe", Make::NamedPipe, "it is a named pipe, not a regular file"},
+      {"zero", "zero", Make::LinkToZero, "it is a character device, not a regular file"},
+      {"folder", "folder", Make::Folder, "it is a directory, not a regular file"},
+      {"locked", "locked", Make::Unreadable, std::make_error_code(std::errc::permission_denied).message()},
+  };
+  const std::filesystem::path root =
+      std::filesystem::path{testing::TempDir()} / ("korvath-file-reader-" + std::to_string(getpid()));
+  const std::string path = "res/abroad/config/ShopCfg.json";
+  for (const auto& each : cases) {
+    // Permissions do not bind the superuser, who reads the locked file.
+    if (each.make == Make::Unreadable && geteuid() == 0) continue;
+    const std::filesystem::path file = root / each.folder / path;
+    if (each.make != Make::Nothing) std::filesystem::create_directories(file.parent_path());
+    int writer = -1;
+    switch (each.make) {
+      case Make::Nothing:
+        break;
+      case Make::NamedPipe:
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        writer = open(file.c_str(), O_RDWR | O_NONBLOCK);
+        break;
+      case Make::LinkToZero:
+        std::filesystem::create_symlink("/dev/zero", file);
+        break;
+      case Make::Folder:
+        std::filesystem::create_directory(file);
+        break;
+      case Make::Unreadable:
+        std::ofstream{file} << "{}";
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        break;
+    }
+    EXPECT_THAT([&] { directory(root / each.folder)(path); },
+                ThrowsMessage<TableError>(
+                    StrEq("cannot read \"" + root.string() + '/' + each.shown + '/' + path + "\": " + each.why)));
+    if (writer != -1) close(writer);
+  }
+  std::filesystem::remove_all(root);
 }
 
 TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
