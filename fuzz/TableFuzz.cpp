@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "korvath/config/Table.h"
 #include "korvath/config/Tables.h"
+#include "korvath/config/Utf8.h"
 #include "korvath/config/rows/Texts.h"
 #include "korvath/text/Lexicon.h"
 
@@ -12,18 +14,21 @@ namespace {
 
 using namespace korvath;
 
-/// An error is one short line, which shows no byte of the file that could break it or make it read backwards.
+/// An error is one short line of UTF-8, which shows no character of the file that could break it, hide in it or make
+/// it read backwards: no control character, line or paragraph separator, or format character that shows nothing.
 void expectOneShortLine(std::string_view error) {
-  if (error.size() > 1000) std::abort();
-  for (std::size_t at = 0; at < error.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(error[at]);
-    if (byte < 0x20 || byte == 0x7F) std::abort();
-    // U+0080 to U+009F; U+061C; U+200E and U+200F; U+2028 to U+202E; U+2066 to U+2069
-    const std::string_view letter = error.substr(at, 3);
-    if (byte == 0xC2 && letter.size() > 1 && static_cast<unsigned char>(letter[1]) < 0xA0) std::abort();
-    if (letter.starts_with("\xD8\x9C") || letter == "\xE2\x80\x8E" || letter == "\xE2\x80\x8F") std::abort();
-    if (letter >= "\xE2\x80\xA8" && letter <= "\xE2\x80\xAE") std::abort();
-    if (letter >= "\xE2\x81\xA6" && letter <= "\xE2\x81\xA9") std::abort();
+  constexpr std::pair<char32_t, char32_t> kHidden[] = {
+      {0x0000, 0x001F}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x061C, 0x061C}, {0x180E, 0x180E},
+      {0x200B, 0x200F}, {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F}, {0xFEFF, 0xFEFF},
+      {0xFFF9, 0xFFFB}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+  };
+  if (error.size() > 1000 || config::detail::findInvalidUtf8(error) != error.size()) std::abort();
+  for (std::size_t at = 0; at < error.size();) {
+    const config::detail::Letter letter = config::detail::letterAt(error, at);
+    for (const auto& [first, last] : kHidden) {
+      if (letter.code >= first && letter.code <= last) std::abort();
+    }
+    at += letter.size;
   }
 }
 

@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "korvath/config/Rows.h"
 #include "support/ShippedTables.h"
@@ -42,7 +45,15 @@ TEST(Tables, APathThatNamesNoModuleOpensNoFileAndIsQuoted) {
       {"res/config\nShopCfg", R"("res/config\nShopCfg")"},
       {"\x1b[2J\xE2\x80\xAEgfCpohS", R"("\u001b[2J\u202egfCpohS")"},
       {std::string{"Shop\0Cfg", 8}, R"("Shop\u0000Cfg")"},
+      {"Shop\xE2\x80\x8B\xEF\xBB\xBF\xC2\xAD\xC2\x9B", R"("Shop\u200b\ufeff\u00ad\u009b")"},
+      // A byte that is not UTF-8, even where it starts a letter's form: overlong, a surrogate, beyond Unicode, cut.
+      {"res/\xFF\xFE/\xC0\xAF/\xED\xA0\x80/\xF4\x90\x80\x80/\xE2\x80",
+       R"("res/\xff\xfe/\xc0\xaf/\xed\xa0\x80/\xf4\x90\x80\x80/\xe2\x80")"},
+      // A letter of four bytes that shows is left as it is, up to the last that Unicode has.
+      {"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", "\"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\""},
       {std::string(std::size_t{1} << 20, 'a'), '"' + std::string(40, 'a') + R"("...)"},
+      // Each byte that starts no letter counts as one.
+      {std::string(39, 'a') + "\x80\x80", '"' + std::string(39, 'a') + R"(\x80"...)"},
   };
   const Tables tables{[](const std::string& path) -> std::string { throw std::logic_error{"opened " + path}; }};
   for (const auto& each : cases) {
@@ -72,7 +83,7 @@ TEST(Tables, TheFileReaderRefusesAFileTooLargeBeforeReadingIt) {
   for (const std::uintmax_t size : {kLargestTableFile + 1, std::uintmax_t{1} << 40}) {
     std::filesystem::resize_file(file, size);
     EXPECT_THAT([&] { read("res/abroad/config/ShopCfg.json"); },
-                ThrowsMessage<TableError>(StrEq("cannot read " + file.string() + ": its " + std::to_string(size) +
+                ThrowsMessage<TableError>(StrEq("cannot read \"" + file.string() + "\": its " + std::to_string(size) +
                                                 " bytes are more than a table file may have, 67108864")));
   }
   std::filesystem::resize_file(file, kLargestTableFile);
@@ -85,6 +96,65 @@ TEST(Tables, TheFileReaderRefusesAFileTooLargeBeforeReadingIt) {
   EXPECT_THAT([&] { tables.get<Act_12017Cfg>(); },
               ThrowsMessage<TableError>(
                   StrEq("res/abroad/config/Act_12017Cfg.json:1:2: expected a string, found the byte 128")));
+}
+
+// The root is the caller's, and may come from anywhere: the error quotes the path whole, as it quotes a name from a
+// file, and says why the file cannot be read. The type is judged before the file is opened, or the named pipe would
+// wait for a writer; in case it is opened all the same, the test holds it open for writing, so that it cannot hang.
+TEST(Tables, TheFileReaderQuotesThePathAndSaysWhyItCannotReadAFile) {
+  enum class Make { Nothing, NamedPipe, LinkToZero, Folder, Unreadable };
+  const std::string missing = std::make_error_code(std::errc::no_such_file_or_directory).message();
+  const struct {
+    std::string folder;
+    std::string shown;
+    Make make;
+    std::string why;
+  } cases[] = {
+      {"a\nb", R"(a\nb)", Make::Nothing, missing},
+      {"\x1b[31m", R"(\u001b[31m)", Make::Nothing, missing},
+      {"\xE2\x80\xAE", R"(\u202e)", Make::Nothing, missing},
+      {"\xE2\x80\x8B", R"(\u200b)", Make::Nothing, missing},
+      {"\xC2\xAD", R"(\u00ad)", Make::Nothing, missing},
+      {"\xC2\x9B", R"(\u009b)", Make::Nothing, missing},
+      {"\xFF\xFE", R"(\xff\xfe)", Make::Nothing, missing},
+      {"pipe", "pipe", Make::NamedPipe, "it is a named pipe, not a regular file"},
+      {"zero", "zero", Make::LinkToZero, "it is a character device, not a regular file"},
+      {"folder", "folder", Make::Folder, "it is a directory, not a regular file"},
+      {"locked", "locked", Make::Unreadable, std::make_error_code(std::errc::permission_denied).message()},
+  };
+  const std::filesystem::path root =
+      std::filesystem::path{testing::TempDir()} / ("korvath-file-reader-" + std::to_string(getpid()));
+  const std::string path = "res/abroad/config/ShopCfg.json";
+  for (const auto& each : cases) {
+    // Permissions do not bind the superuser, who reads the locked file.
+    if (each.make == Make::Unreadable && geteuid() == 0) continue;
+    const std::filesystem::path file = root / each.folder / path;
+    if (each.make != Make::Nothing) std::filesystem::create_directories(file.parent_path());
+    int writer = -1;
+    switch (each.make) {
+      case Make::Nothing:
+        break;
+      case Make::NamedPipe:
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        writer = open(file.c_str(), O_RDWR | O_NONBLOCK);
+        break;
+      case Make::LinkToZero:
+        std::filesystem::create_symlink("/dev/zero", file);
+        break;
+      case Make::Folder:
+        std::filesystem::create_directory(file);
+        break;
+      case Make::Unreadable:
+        std::ofstream{file} << "{}";
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        break;
+    }
+    EXPECT_THAT([&] { directory(root / each.folder)(path); },
+                ThrowsMessage<TableError>(
+                    StrEq("cannot read \"" + root.string() + '/' + each.shown + '/' + path + "\": " + each.why)));
+    if (writer != -1) close(writer);
+  }
+  std::filesystem::remove_all(root);
 }
 
 TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
@@ -227,13 +297,20 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {amounts, "{\"1\"\n: {\"gold\"\n: 1}}", R"(2:4: row 1: unknown field "gold")"},
       {amounts, R"({"1": {"jb\u0000reward": 1}})", R"(1:8: row 1: unknown field "jb\u0000reward")"},
       {amounts, R"({"1": {"a)" + longName + R"(": 1}})", R"(1:8: row 1: unknown field "a)" + cutName + R"("...)"},
-      // The marks that turn text around and the separators are escaped, their neighbours not.
+      // The separators and the format characters, which show nothing or turn text around, are escaped; their
+      // neighbours, and the format characters that show a mark, are not.
       {amounts, R"({"1": {"\u202eprice": 1}})", R"(1:8: row 1: unknown field "\u202eprice")"},
       {amounts, R"({"1": {"\u2028\u2029\u202a\u2066\u2069": 1}})", R"(1:8: row 1: unknown field "\u2028\u2029\u202a\u2066\u2069")"},
       {amounts, R"({"1": {"\u200e\u200f\u061c": 1}})", R"(1:8: row 1: unknown field "\u200e\u200f\u061c")"},
-      {amounts, R"({"1": {"\u2027\u202f\u2065\u206a": 1}})", "1:8: row 1: unknown field \"\u2027\u202f\u2065\u206a\""},
-      {amounts, R"({"1": {"\u200d\u2010\u061b\u061d": 1}})", "1:8: row 1: unknown field \"\u200d\u2010\u061b\u061d\""},
+      {amounts, R"({"1": {"na\u200bme\u00ad\u180e\u200c\u200d": 1}})", R"(1:8: row 1: unknown field "na\u200bme\u00ad\u180e\u200c\u200d")"},
+      {amounts, R"({"1": {"\u2060\u2064\u206a\u206f\ufeff\ufff9\ufffb": 1}})", R"(1:8: row 1: unknown field "\u2060\u2064\u206a\u206f\ufeff\ufff9\ufffb")"},
+      {amounts, R"({"1": {"\udb40\udc01\udb40\udc20\udb40\udc7f": 1}})", R"(1:8: row 1: unknown field "\udb40\udc01\udb40\udc20\udb40\udc7f")"},
+      {amounts, R"({"1": {"\u00ac\u00ae\u061b\u061d\u180d\u180f\u200a\u2010\u2027\u202f": 1}})", "1:8: row 1: unknown field \"\u00ac\u00ae\u061b\u061d\u180d\u180f\u200a\u2010\u2027\u202f\""},
+      {amounts, R"({"1": {"\u205f\u2065\u2070\ufefe\ufff8\ufffc\u0600\u06dd": 1}})", "1:8: row 1: unknown field \"\u205f\u2065\u2070\ufefe\ufff8\ufffc\u0600\u06dd\""},
+      {amounts, R"({"1": {"\udb40\udc00\udb40\udc02\udb40\udc1f\udb40\udc80": 1}})", "1:8: row 1: unknown field \"\U000e0000\U000e0002\U000e001f\U000e0080\""},
       {amounts, R"({"1": {")" + std::string(38, 'a') + R"(\u202e": 1}})", R"(1:8: row 1: unknown field ")" + std::string(38, 'a') + R"("...)"},
+      // The cut counts the bytes of the name, not of its escapes.
+      {amounts, R"({"1": {")" + std::string(36, 'a') + R"(\udb40\udc01b": 1}})", R"(1:8: row 1: unknown field ")" + std::string(36, 'a') + R"(\udb40\udc01"...)"},
       {amounts, R"({"a\nb\t\"\\\u0001\u007f\u0085\u00a1é": {}})", R"(1:2: expected an integer as key, found "a\nb\t\"\\\u0001\u007f\u0085¡é")"},
       {amounts, R"({"1": {"jbreward": 1, "jbreward": 1}})", "1:23: row 1: field jbreward is given twice"},
       {amounts, "{\n\n  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},

@@ -224,6 +224,9 @@ TEST(Lexicon, RefusesAWordThatBreaksTheFormAndQuotesItOnOneShortLine) {
       {R"(\u200e*)", R"("\u200e*")"},
       {R"(\u200f*)", R"("\u200f*")"},
       {R"(\u061c*)", R"("\u061c*")"},
+      {R"(\u200b\u00ad\ufeff*)", R"("\u200b\u00ad\ufeff*")"},
+      {R"(\udb40\udc01\udb40\udc41*)", R"("\udb40\udc01\udb40\udc41*")"},
+      {R"(\u2010\u2065\udb40\udc80*)", "\"\u2010\u2065\U000e0080*\""},
   };
   for (const auto& each : cases) {
     const auto load = [&] { return Lexicon{tablesWithWords({"fine", each.first}), kDomestic}; };

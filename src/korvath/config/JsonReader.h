@@ -37,12 +37,16 @@ class JsonError : public std::runtime_error {
 /// The integer that the whole of `text` spells in decimal, or none.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
-/// A name, key or word from a file as an error shows it, so that any of them makes one short line that reads the right
-/// way: in double quotes, with its quotes, backslashes and control characters escaped as in JSON, and so too the line
-/// and paragraph separators and the marks that turn text around (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to
-/// U+2069), as `\u202e`.
-/// What follows its first 40 bytes is cut, and never inside a letter, with `...` after the quotes.
-std::string quoted(std::string_view name);
+/// A name, key or word from a file, or a path, as an error shows it, so that any of them makes one line that hides
+/// nothing and reads the right way: in double quotes, with its quotes, backslashes and control characters (C0, DEL and
+/// C1) escaped as in JSON, and so too the line and paragraph separators and the format characters that show nothing or
+/// steer the text around them: U+00AD, U+061C, U+180E, U+200B to U+200F, U+202A to U+202E, U+2060 to U+2064, U+2066
+/// to U+206F, U+FEFF, U+FFF9 to U+FFFB, U+E0001 and U+E0020 to U+E007F. These are written as `\u202e`, and those
+/// beyond U+FFFF as JSON writes them, in two halves of a surrogate pair: `\udb40\udc01`. A byte that is not UTF-8 is
+/// written as `\xff`, which no escape of JSON is, so that it is not taken for a letter.
+/// What follows the first `longest` bytes of `text` is cut, and never inside a letter, with `...` after the quotes.
+/// A name from a file is cut at 40 bytes, which keeps its error short; a path is shown whole, since it names a file.
+std::string quoted(std::string_view text, std::size_t longest = 40);
 
 /// A pull parser for strict JSON in UTF-8: the caller asks for what must come next, and gets it or a `JsonError`.
 /// Tables have no use for `true`, `false` and `null`, so those cannot be asked for.

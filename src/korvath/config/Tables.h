@@ -35,8 +35,9 @@ using FileReader = std::function<std::string(const std::string& path)>;
 inline constexpr std::uintmax_t kLargestTableFile = std::uintmax_t{64} << 20;
 
 /// Reads the files under `root`, the folder that holds `res/`. Throws `TableError` for one it cannot read, and, before
-/// reading it, for one larger than `kLargestTableFile`; the error names the file. It may be called from several
-/// threads at once.
+/// opening it, for one that is not a regular file (a named pipe, a device, a folder) or is larger than
+/// `kLargestTableFile`. The error quotes the file's path whole, escaped as a name in a table error is, and says why,
+/// in the system's words where the system gave the reason. It may be called from several threads at once.
 FileReader directory(std::filesystem::path root);
 
 /// The game's tables, each loaded on first use and kept for as long as this object lives.

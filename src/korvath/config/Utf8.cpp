@@ -47,15 +47,14 @@ std::size_t findInvalidUtf8(std::string_view text) {
   return at;
 }
 
-/// The letter that starts at `at`; of a byte that starts none, the byte alone as `kNoLetter`.
 Letter letterAt(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t size = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 0;
-  if (size == 1) return {lead, 1};
-  if (size == 0 || text.size() - at < size) return {kNoLetter, 1};
+  if (lead < 0x80) return {lead, 1};
+  // Judged as `findInvalidUtf8` judges, so that an overlong form, a surrogate or a code beyond Unicode is no letter.
+  const std::size_t size = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (text.size() - at < size || findInvalidUtf8(text.substr(at, size)) != size) return {kNoLetter, 1};
   char32_t code = lead & (0x7F >> size);
   for (std::size_t next = at + 1; next < at + size; ++next) {
-    if (!continuesLetter(text[next])) return {kNoLetter, 1};
     code = code << 6 | (static_cast<unsigned char>(text[next]) & 0x3F);
   }
   return {code, size};

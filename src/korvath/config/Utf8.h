@@ -17,10 +17,10 @@ struct Letter {
   std::size_t size;
 };
 
-/// Stands for a byte that starts no well-formed letter.
-inline constexpr char32_t kNoLetter = 0xFFFD;
+/// Stands for a byte that starts no well-formed letter: a code point beyond Unicode, so that no letter is taken for it.
+inline constexpr char32_t kNoLetter = 0x110000;
 
-/// The letter that starts at `at`; of a byte that starts none, the byte alone as `kNoLetter`.
+/// The well-formed letter that starts at `at`; of a byte that starts none, the byte alone as `kNoLetter`.
 Letter letterAt(std::string_view text, std::size_t at);
 
 /// Writes the one to four bytes of a code point, and gives the place behind them.
