@@ -120,11 +120,11 @@ const std::set<std::string_view> kInNet = wordsOf(" Message MessageClass ProtoFa
 const std::set<std::string_view> kInConfig = wordsOf(
     " AnyTable Family FamilyMember FamilyView FileReader Module Number Table TableError Tables TextId Value"
     " directory kLargestTableFile ");
-/// The functions that the generated code declares beside its types, and the members that every record and message
-/// has.
+/// The functions that the generated code declares beside its types, and the members that the generated structs have,
+/// which may not be named like their struct.
 const std::set<std::string_view> kGeneratedInNet =
-    wordsOf(" encodeFixed decodeFixed forEachField forEachRecord forEachMessage encode decode opcode ");
-const std::set<std::string_view> kGeneratedInConfig = wordsOf(" readCell toValue ");
+    wordsOf(" encodeFixed decodeFixed forEachField forEachRecord forEachMessage encode decode opcode wireSize ");
+const std::set<std::string_view> kGeneratedInConfig = wordsOf(" readCell toValue key kModule ");
 /// The parameters of the generated functions that stand before a type's name, which they would hide.
 const std::set<std::string_view> kParametersInNet = wordsOf(" cursor visit Visit ");
 const std::set<std::string_view> kParametersInConfig = wordsOf(" json ");

@@ -101,9 +101,12 @@ std::set<std::string> listedIn(const SchemaFile& file) {
 }
 
 /// The loops over a record's lists are compiled once, beside the bodies that they can then inline.
+/// Behind `detail::`, a name is looked up in `detail` first, so the record's is qualified: no name of the library's
+/// can then stand for it.
 void instantiateLists(CppFile& out, const std::string& record, const std::string& keyword) {
-  out.line(keyword, " void detail::writeRecords(ByteBuffer&, const std::vector<", record, ">&);");
-  out.line(keyword, " void detail::readRecords(ByteBuffer&, std::vector<", record, ">&);");
+  const std::string type = kNamespace + "::" + record;
+  out.line(keyword, " void detail::writeRecords(ByteBuffer&, const std::vector<", type, ">&);");
+  out.line(keyword, " void detail::readRecords(ByteBuffer&, std::vector<", type, ">&);");
 }
 
 /// Opens the source of a schema file and defines its classes.
