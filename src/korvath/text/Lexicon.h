@@ -23,10 +23,14 @@ namespace korvath::text {
 ///
 /// It works on bytes, folds no case and accepts any text. Its trie of the listed words links each node to where a
 /// search goes on when a match fails, so `isLegal` reads each byte of a text once, and takes time in proportion to the
-/// text's length whatever the words. `filter` marks every listed word of a text in one reading too, then reads each
-/// word found, of at most 51 bytes, a few times: its time is in proportion to the text's length. The memory of either
-/// is in proportion to the bytes of the listed words. The words are those of `lexiconconfig`, chosen anew at each call:
-/// `enNameCfg` in the overseas build while the language is not Chinese, and `NameCfg` otherwise.
+/// text's length whatever the words: over the whole text, not for each byte, since one byte may follow many links where
+/// a match fails, but a search follows no more links than it reads bytes. `filter` first looks for the earliest listed
+/// word of at most 51 bytes, as `isLegal` looks for any, and is done if there is none; else it reads the text again
+/// from that word's start and marks every word from there, so that it reads up to 51 bytes twice, from that start to
+/// where the first search stopped. It then reads each word found a few times: its time too is in proportion to the
+/// text's length. The memory of either is in proportion to the bytes of the listed words. The words are those of
+/// `lexiconconfig`, chosen anew at each call: `enNameCfg` in the overseas build while the language is not Chinese, and
+/// `NameCfg` otherwise.
 ///
 /// Call `delErrorChar` first. It turns `<#s>` into `<s>`, so it can make a listed word of a text that has passed:
 ///
