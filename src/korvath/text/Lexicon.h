@@ -57,8 +57,12 @@ class Lexicon {
   /// first anywhere in the text is masked, even if the other starts earlier at that place. An absent text stays absent.
   std::optional<std::string> filter(std::optional<std::string_view> text) const;
 
-  /// The text without `#` and `\`; in the domestic build also without spaces and ideographic spaces. What counts is the
-  /// edition at the time this object was made. An absent text stays absent.
+  /// The text without `#` and `\`; in the domestic build also without ideographic spaces and spaces. Each is removed
+  /// in one pass from the left, in this order: the ideographic space, then the space, `#` and `\`; and what a removal
+  /// brings together is not looked at again. So an ideographic space whose three bytes meet only once the bytes between
+  /// them are removed stays in the text: `"\xE3#\x80\x80"` and `"\xE3\xE3\x80\x80\x80\x80"` both give U+3000. The
+  /// other characters are single bytes, which no removal can make. What counts is the edition at the time this object
+  /// was made. An absent text stays absent.
   std::optional<std::string> delErrorChar(std::optional<std::string_view> text) const;
 
  private:
