@@ -41,6 +41,7 @@ std::vector<std::string_view> fittingTheWindow(const std::vector<std::string_vie
   return fitting;
 }
 
+/// In the order of their removal, each in one pass: an ideographic space that a later removal joins stays.
 std::vector<std::string_view> forbiddenCharacters(const Locale& locale) {
   if (locale.ABROAD) return {"#", "\\"};
   return {kIdeographicSpace, " ", "#", "\\"};

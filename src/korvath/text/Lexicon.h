@@ -23,10 +23,14 @@ namespace korvath::text {
 ///
 /// It works on bytes, folds no case and accepts any text. Its trie of the listed words links each node to where a
 /// search goes on when a match fails, so `isLegal` reads each byte of a text once, and takes time in proportion to the
-/// text's length whatever the words. `filter` marks every listed word of a text in one reading too, then reads each
-/// word found, of at most 51 bytes, a few times: its time is in proportion to the text's length. The memory of either
-/// is in proportion to the bytes of the listed words. The words are those of `lexiconconfig`, chosen anew at each call:
-/// `enNameCfg` in the overseas build while the language is not Chinese, and `NameCfg` otherwise.
+/// text's length whatever the words: over the whole text, not for each byte, since one byte may follow many links where
+/// a match fails, but a search follows no more links than it reads bytes. `filter` first looks for the earliest listed
+/// word of at most 51 bytes, as `isLegal` looks for any, and is done if there is none; else it reads the text again
+/// from that word's start and marks every word from there, so that it reads up to 51 bytes twice, from that start to
+/// where the first search stopped. It then reads each word found a few times: its time too is in proportion to the
+/// text's length. The memory of either is in proportion to the bytes of the listed words. The words are those of
+/// `lexiconconfig`, chosen anew at each call: `enNameCfg` in the overseas build while the language is not Chinese, and
+/// `NameCfg` otherwise.
 ///
 /// Call `delErrorChar` first. It turns `<#s>` into `<s>`, so it can make a listed word of a text that has passed:
 ///
@@ -53,8 +57,12 @@ class Lexicon {
   /// first anywhere in the text is masked, even if the other starts earlier at that place. An absent text stays absent.
   std::optional<std::string> filter(std::optional<std::string_view> text) const;
 
-  /// The text without `#` and `\`; in the domestic build also without spaces and ideographic spaces. What counts is the
-  /// edition at the time this object was made. An absent text stays absent.
+  /// The text without `#` and `\`; in the domestic build also without ideographic spaces and spaces. Each is removed
+  /// in one pass from the left, in this order: the ideographic space, then the space, `#` and `\`; and what a removal
+  /// brings together is not looked at again. So an ideographic space whose three bytes meet only once the bytes between
+  /// them are removed stays in the text: `"\xE3#\x80\x80"` and `"\xE3\xE3\x80\x80\x80\x80"` both give U+3000. The
+  /// other characters are single bytes, which no removal can make. What counts is the edition at the time this object
+  /// was made. An absent text stays absent.
   std::optional<std::string> delErrorChar(std::optional<std::string_view> text) const;
 
  private:

@@ -29,13 +29,17 @@ class WordSet {
   explicit WordSet(std::vector<std::string_view> words);
 
   /// The word that starts earliest, at `from` or later; of those that start there, the shortest. It reads each byte
-  /// from `from` once, as far as a word that starts before the one found could still end, and the time that it takes
-  /// for a byte does not hang on the words' lengths.
+  /// from `from` once, as far as a word that starts before the one found could still end. One byte may follow many
+  /// links: with the word of k `a`s and a `b`, the `c` of a text of k `a`s and a `c` follows k of them back to the
+  /// root. But a link leads at least one byte nearer the root and a byte read goes at most one further, so a search
+  /// follows no more links than it reads bytes: its time over a text, not over each byte, does not hang on the words'
+  /// lengths.
   std::optional<Match> find(std::string_view text, std::size_t from = 0) const;
 
   /// Sets `lengthAt[start]`, at each place where a word starts, to the length of the shortest word that starts there:
-  /// what `find` gives from one byte past each of them in turn, in one reading of the text. Gives the number of those
-  /// places. `lengthAt` is as long as the text, and no word may be longer than 255 bytes.
+  /// what `find` gives from one byte past each of them in turn, in one reading of the text, whose links add up as
+  /// `find`'s do. Gives the number of those places. `lengthAt` is as long as the text, and no word may be longer than
+  /// 255 bytes.
   std::size_t markStarts(std::string_view text, std::span<std::uint8_t> lengthAt) const;
 
  private:

@@ -20,8 +20,8 @@ namespace korvath::net::detail {
 [[noreturn]] void throwTooManyRecords(std::size_t count);
 
 /// A record of numbers alone, which always takes `wireSize()` bytes on the wire. The schema compiler gives it that
-/// member in its header, and, beside the loops over its lists, an `encodeFixed` and a `decodeFixed` over the cursors
-/// below, with a `static_assert` that the sizes of its fields add up to `wireSize()`.
+/// member in its header and a `static_assert` that the sizes of its fields add up to it, whether a list holds it or
+/// not; where one does, also an `encodeFixed` and a `decodeFixed` over the cursors below, beside the loops over it.
 template <class Record>
 concept Fixed = requires {
   { Record::wireSize() } -> std::same_as<std::size_t>;
