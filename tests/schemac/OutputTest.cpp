@@ -82,6 +82,16 @@ static_assert(Fixed::wireSize() == sizeof(Fixed::a) + sizeof(Fixed::b) + sizeof(
   EXPECT_THAT(source, testing::HasSubstr("\nstatic_assert(Unlisted::wireSize() == sizeof(Unlisted::a));\n"));
 }
 
+// C++ has no array of no elements, so the lists of what a run does not declare are written without one.
+TEST(Output, ARunOfRecordsAloneListsNoTablesAndNoMessages) {
+  const Result result = compile({{"records/parts.schema", "record Part { Int8 a }"}});
+  ASSERT_THAT(result.errors, testing::IsEmpty());
+  EXPECT_THAT(fileEndingIn(result, "ModuleList.cpp").text(),
+              testing::HasSubstr("std::span<const Module* const> Module::all() {\n  return {};\n}"));
+  EXPECT_THAT(fileEndingIn(result, "DispatchTable.cpp").text(),
+              testing::HasSubstr("detail::MessageType::all() {\n  return {};\n}"));
+}
+
 TEST(Output, AnUnchangedFileIsLeftUntouched) {
   const auto path = std::filesystem::path{testing::TempDir()} / "schemac_output_test" / "File.h";
   updateFile(path, "one");

@@ -116,9 +116,14 @@ CppFile moduleList(const Catalogue& catalogue) {
   std::map<std::string, std::string> namesByPath;
   for (const Declaration* table : catalogue.all(Kind::Table)) namesByPath[modulePath(*table)] = table->name;
   out.line("\nstd::span<const Module* const> Module::all() {");
-  out.line("  static constexpr const Module* kByPath[] = {");
-  for (const auto& entry : namesByPath) out.line("      &", entry.second, "::kModule,");
-  out.line("  };\n  return kByPath;\n}");
+  // C++ has no array of no elements.
+  if (namesByPath.empty()) {
+    out.line("  return {};\n}");
+  } else {
+    out.line("  static constexpr const Module* kByPath[] = {");
+    for (const auto& entry : namesByPath) out.line("      &", entry.second, "::kModule,");
+    out.line("  };\n  return kByPath;\n}");
+  }
   out.closeNamespace();
   return out;
 }

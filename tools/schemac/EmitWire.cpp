@@ -226,12 +226,18 @@ CppFile dispatchTable(const Catalogue& catalogue) {
              std::to_string(file->declarations.size()), "];");
   }
   out.line("\nstd::span<const detail::MessageType::Run> detail::MessageType::all() {");
-  out.line("  static constexpr Run kByOpcode[] = {");
-  for (const Run& run : runsByOpcode(catalogue)) {
-    out.line("      {&", run.array, "[", std::to_string(run.first), "], ", std::to_string(run.count), "},  // from ",
-             run.firstName);
+  const std::vector<Run> runs = runsByOpcode(catalogue);
+  // C++ has no array of no elements.
+  if (runs.empty()) {
+    out.line("  return {};\n}");
+  } else {
+    out.line("  static constexpr Run kByOpcode[] = {");
+    for (const Run& run : runs) {
+      out.line("      {&", run.array, "[", std::to_string(run.first), "], ", std::to_string(run.count), "},  // from ",
+               run.firstName);
+    }
+    out.line("  };\n  return kByOpcode;\n}");
   }
-  out.line("  };\n  return kByOpcode;\n}");
   out.closeNamespace();
   return out;
 }
