@@ -139,14 +139,15 @@ class Checker {
       if (field.name.isFamily()) names.push_back(field.name.familyName());
       for (const std::string& name : names) {
         const std::string written = memberName(name);
-        const std::string asWritten =
-            written == name ? quote(name) : quote(name) + ", written " + quote(written) + " in C++,";
+        const std::string taken =
+            (written == name ? quote(name) : quote(name) + ", written " + quote(written) + " in C++,") +
+            " is taken in the generated code by ";
         if (isReservedForCompilers(written)) {
           refuseReserved(field.location, name);
         } else if (const std::string meets = meetsInCpp(written); !meets.empty()) {
-          error(field.location, asWritten + " is taken in the generated code by " + meets);
+          error(field.location, taken + meets);
         } else if (const auto found = beside.find(written); found != beside.end()) {
-          error(field.location, asWritten + " is taken in the generated code by " + found->second);
+          error(field.location, taken + found->second);
         }
         if (const auto [first, isNew] = seen.emplace(written, field.location); !isNew) {
           error(field.location, "field " + quote(name) + " is declared twice; first at " + describe(first->second));
@@ -273,16 +274,19 @@ class Checker {
         const auto [first, isNew] = byFoldedPath.emplace(lowerCase(path), std::pair{path, &file});
         if (isNew) continue;
         const auto& [firstPath, firstFile] = first->second;
-        if (firstPath == path) {
-          error({file.path},
-                "this file and " + firstFile->path + " would both be generated as " + path + "; rename one");
-        } else {
-          error({file.path}, "this file would be generated as " + path + ", and " + firstFile->path + " as " +
-                                 firstPath + ", which are one file where case is ignored; rename one");
-        }
+        const std::string clash = firstPath == path
+                                      ? "this file and " + firstFile->path + " would both be generated as " + path
+                                      : describeCaseClash(path, firstFile->path, firstPath);
+        error({file.path}, clash + "; rename one");
         break;
       }
     }
+  }
+
+  static std::string describeCaseClash(const std::string& path, const std::string& otherFile,
+                                       const std::string& otherPath) {
+    return "this file would be generated as " + path + ", and " + otherFile + " as " + otherPath +
+           ", which are one file where case is ignored";
   }
 
   /// Each table file becomes a header that includes those it uses, so none may lead back to itself.
