@@ -94,7 +94,7 @@ TEST(Diagnostics, Tables) {
       {"table Aa in res { int a_{1..3}  int a_2 }", "1:37: error: field 'a_2' is declared twice; first at tables/a:1:23"},
       {"table Aa in res { int b  int a_{3..1} }", "1:33: error: a range must rise, and hold at most 1000 numbers"},
       {"table errno_ in res/config { int errno }", "1:34: error: 'errno', written 'errno_' in C++, is taken in the generated code by the name of its table itself"},
-      {"table key in res { int a }", "1:7: error: 'key' is taken in the generated code by the generated code's 'key'"},
+      {"table key in res { int a }", "1:7: error: 'key' is taken in the generated code by the row's member 'key'"},
       {"tuple FamilyView { int a }", "1:7: error: 'FamilyView' is taken in the generated code by the library's 'korvath::config::FamilyView'"},
       {"table Aa in res { int kAaColumns }", "1:23: error: 'kAaColumns' is taken in the generated code by the array of its columns"},
       {"table Aa in res { TextId a_hw }", "1:26: error: the twin 'a_hw' must be named after its source column, with '_hw' added"},

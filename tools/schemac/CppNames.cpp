@@ -120,11 +120,13 @@ const std::set<std::string_view> kInNet = wordsOf(" Message MessageClass ProtoFa
 const std::set<std::string_view> kInConfig = wordsOf(
     " AnyTable Family FamilyMember FamilyView FileReader Module Number Table TableError Tables TextId Value"
     " directory kLargestTableFile ");
-/// The functions that the generated code declares beside its types, and the members that the generated structs have,
-/// which may not be named like their struct.
-const std::set<std::string_view> kGeneratedInNet =
-    wordsOf(" encodeFixed decodeFixed forEachField forEachRecord forEachMessage encode decode opcode wireSize ");
-const std::set<std::string_view> kGeneratedInConfig = wordsOf(" readCell toValue key kModule ");
+/// The functions that the generated code declares beside its types.
+const std::set<std::string_view> kFunctionsInNet =
+    wordsOf(" encodeFixed decodeFixed forEachField forEachRecord forEachMessage ");
+const std::set<std::string_view> kFunctionsInConfig = wordsOf(" readCell toValue ");
+/// The members of the generated structs, which may not be named like their struct.
+const std::set<std::string_view> kMembersInNet = wordsOf(" encode decode opcode wireSize ");
+const std::set<std::string_view> kMembersInConfig = wordsOf(" key kModule ");
 /// The parameters of the generated functions that stand before a type's name, which they would hide.
 const std::set<std::string_view> kParametersInNet = wordsOf(" cursor visit Visit ");
 const std::set<std::string_view> kParametersInConfig = wordsOf(" json ");
@@ -190,8 +192,11 @@ std::string meetsInLibrary(const std::string& name, Kind kind) {
   if (kInKorvath.contains(name)) return "the library's " + quote("korvath::" + name);
   if (wire && kInNet.contains(name)) return "the library's " + quote("korvath::net::" + name);
   if (!wire && kInConfig.contains(name)) return "the library's " + quote("korvath::config::" + name);
-  if (wire ? kGeneratedInNet.contains(name) : kGeneratedInConfig.contains(name)) {
+  if (wire ? kFunctionsInNet.contains(name) : kFunctionsInConfig.contains(name)) {
     return "the generated code's " + quote(name);
+  }
+  if (wire ? kMembersInNet.contains(name) : kMembersInConfig.contains(name)) {
+    return (wire ? "the generated member " : "the row's member ") + quote(name);
   }
   if (wire ? kParametersInNet.contains(name) : kParametersInConfig.contains(name)) {
     return "the parameter " + quote(name) + " of the generated functions";
