@@ -71,7 +71,7 @@ TEST(Diagnostics, Records) {
       {"record cursor {}", "1:8: error: 'cursor' is taken in the generated code by the parameter 'cursor' of the generated functions"},
       {"record HP {}", "1:8: error: 'HP' is taken in the generated code by a macro, as any header or build may define a name without small letters"},
       {"record EItem {}", "1:8: error: 'EItem' is taken in the generated code by the macros of <errno.h>, 'E' and a capital or a digit"},
-      {"record stdin {}", "1:8: error: 'stdin' is taken in the generated code by the macro 'stdin' of the C headers"},
+      {"record stdin {}", "1:8: error: 'stdin' is taken in the generated code by the macro 'stdin' of the C library's headers"},
       {"record si_info {}", "1:8: error: 'si_info' is taken in the generated code by the members of POSIX's structs in <signal.h>, which may be macros"},
       {"record Empty {}\nrecord Odd { list<Empty> e }", "2:14: error: 'Empty' takes no bytes on the wire, so a list of it would not be bounded by the bytes that arrive"},
       {"record Empty {}\nrecord Odd { Empty e  Empty f }\nrecord Outer { Int8 a  list<Odd> o }", "3:24: error: 'Odd' takes no bytes on the wire, so a list of it would not be bounded by the bytes that arrive"},

@@ -38,10 +38,11 @@ const std::set<std::string_view> kKeywords = wordsOf(
 // which holds a capital 'N'. The escape relies on no macro's name ending in '_'. The schema compiler's tests check all
 // of this against what each compiler defines once every standard header is included.
 
-/// The macros with small letters that the C standard's headers define, and POSIX's <stdio.h> beside them.
+/// The macros with small letters that the C standard's headers define; POSIX's <stdio.h> beside them; and what
+/// Linux's own headers, which <signal.h> takes in, define so on 64-bit ARM.
 const std::set<std::string_view> kSmallMacros = wordsOf(
     " assert errno math_errhandling offsetof setjmp stderr stdin stdout va_arg va_copy va_end va_start"
-    " L_tmpnam L_ctermid L_cuserid P_tmpdir ");
+    " L_tmpnam L_ctermid L_cuserid P_tmpdir sigcontext_struct ");
 
 /// What g++ and clang define outside strict ISO C++, as CMake asks for by default.
 const std::set<std::string_view> kPredefined = wordsOf(" linux unix i386 ");
@@ -95,7 +96,7 @@ std::string macroThatItMayBe(std::string_view name) {
   if (name.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos) {
     return "a macro, as any header or build may define a name without small letters";
   }
-  if (kSmallMacros.contains(name)) return "the macro " + quote(name) + " of the C headers";
+  if (kSmallMacros.contains(name)) return "the macro " + quote(name) + " of the C library's headers";
   if (kPredefined.contains(name)) return "the macro " + quote(name) + " that g++ and clang define";
   for (const Family& family : kFamilies) {
     if (name.size() > family.prefix.size() && name.starts_with(family.prefix) &&

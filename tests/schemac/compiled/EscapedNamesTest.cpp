@@ -17,7 +17,14 @@ namespace {
 
 TEST(EscapedNames, TravelUnderTheirNamesInCode) {
   const net::MacroNamesReq sent{
-      .named = {.NULL_ = -1, .EOF_ = 2, .INT_MAX_ = 3, .SIZE_MAX_ = 4, .assert_ = 5, .stdin_ = 6, .si_pid_ = 7},
+      .named = {.NULL_ = -1,
+                .EOF_ = 2,
+                .INT_MAX_ = 3,
+                .SIZE_MAX_ = 4,
+                .assert_ = 5,
+                .stdin_ = 6,
+                .si_pid_ = 7,
+                .sigcontext_struct_ = 8},
       .EXIT_SUCCESS_ = {{.errno_ = 8, .SIGINT_ = 9, .PRId64_ = 10, .M_PI_ = 11}},
       .stdout_ = "out",
       .major = {"1"},
