@@ -32,11 +32,11 @@ const std::set<std::string_view> kKeywords = wordsOf(
 
 // Which names may be macros. Headers and builds spell their macros in capitals, so a name without small letters is
 // taken for one, whoever defines it: the C library (`EOF`, `PATH_MAX`), the compiler, or the build (`NDEBUG`,
-// `ANDROID`). Macros with small letters are few, and come from standards: those below. Only a macro that takes no
-// arguments can meet a member: one that takes some, such as glibc's `major` or `htobe16`, is expanded only before a
-// '(', which the generated code writes after no member's name, and after no other name of a schema but a family's,
-// which holds a capital 'N'. The escape relies on no macro's name ending in '_'. The schema compiler's tests check all
-// of this against what each compiler defines once every standard header is included.
+// `ANDROID`). Macros with small letters are few: those below, of C, POSIX, Linux and the compilers. Only a macro that
+// takes no arguments can meet a member: one that takes some, such as glibc's `major` or `htobe16`, is expanded only
+// before a '(', which the generated code writes after no member's name, and after no other name of a schema but a
+// family's, which holds a capital 'N'. The escape relies on no macro's name ending in '_'. The schema compiler's tests
+// check all of this against what each compiler defines once every standard header is included.
 
 /// The macros with small letters that the C standard's headers define; POSIX's <stdio.h> beside them; and what
 /// Linux's own headers, which <signal.h> takes in, define so on 64-bit ARM.
