@@ -17,6 +17,7 @@ using namespace korvath;
 /// An error is one short line of UTF-8, which shows no character of the file that could break it, hide in it or make
 /// it read backwards: no control character, line or paragraph separator, or format character that shows nothing.
 void expectOneShortLine(std::string_view error) {
+  // A list of its own, not the library's, so that a character that the library stops escaping is caught.
   constexpr std::pair<char32_t, char32_t> kHidden[] = {
       {0x0000, 0x001F}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x061C, 0x061C}, {0x180E, 0x180E},
       {0x200B, 0x200F}, {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F}, {0xFEFF, 0xFEFF},

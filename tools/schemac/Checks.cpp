@@ -105,34 +105,19 @@ class Checker {
     if (!meets.empty()) error(declaration.location, quote(name) + " is taken in the generated code by " + meets);
   }
 
-  /// What else the generated struct names in its own scope, where a member of that name would hide it or clash.
-  std::map<std::string, std::string> namesBeside(const Declaration& holder) const {
+  /// The declarations that the generated struct names in its own scope, where a member of that name would hide them;
+  /// what else it names there, `meetsInStruct` tells.
+  std::map<std::string, std::string> declarationsBeside(const Declaration& holder) const {
     std::map<std::string, std::string> names{{holder.name, "the name of its " + kindName(holder.kind) + " itself"}};
     for (const Declaration* used : catalogue_.usedBy(holder)) {
       names.emplace(used->name, "the " + kindName(used->kind) + " " + quote(used->name) + " that it holds");
-    }
-    const auto add = [&](std::initializer_list<const char*> members, const std::string& what) {
-      for (const char* member : members) names.emplace(member, what + " " + quote(member));
-    };
-    if (travels(holder.kind)) {
-      add({"opcode", "encode", "decode", "wireSize"}, "the generated member");
-      add({"readRecords", "writeRecords", "encodeFixed", "decodeFixed"}, "the generated code's");
-      names.emplace("bytebuffer", "the parameter 'bytebuffer' of its functions");
-      add({"ByteBuffer"}, "the library's");
-    } else {
-      add({"Number", "TextId", "Value"}, "the library's");
-    }
-    if (holder.kind == Kind::Table) {
-      add({"key", "kModule"}, "the row's member");
-      add({"Family", "Module"}, "the library's");
-      names.emplace(columnArray(holder), "the array of its columns");
     }
     return names;
   }
 
   /// A member's name is checked as the generated code writes it, escaped, against whatever else its struct names.
   void checkMemberNames(const Declaration& holder) {
-    const std::map<std::string, std::string> beside = namesBeside(holder);
+    const std::map<std::string, std::string> beside = declarationsBeside(holder);
     std::map<std::string, Location> seen;
     for (const Field& field : holder.fields) {
       std::vector<std::string> names = field.name.names();
@@ -148,6 +133,8 @@ class Checker {
           error(field.location, taken + meets);
         } else if (const auto found = beside.find(written); found != beside.end()) {
           error(field.location, taken + found->second);
+        } else if (const std::string inStruct = meetsInStruct(written, holder); !inStruct.empty()) {
+          error(field.location, taken + inStruct);
         }
         if (const auto [first, isNew] = seen.emplace(written, field.location); !isNew) {
           error(field.location, "field " + quote(name) + " is declared twice; first at " + describe(first->second));

@@ -14,6 +14,9 @@ std::string cppType(const Type& type);
 
 std::string join(const std::vector<std::string>& pieces, const std::string& separator);
 
+/// A generated file's path as an include names it: `"korvath/config/rows/Shop.h"`.
+std::string inQuotes(const std::string& path);
+
 /// A generated header or source, written line by line.
 class CppFile {
  public:
@@ -33,6 +36,9 @@ class CppFile {
   void closeNamespace();
 
   void doc(const Doc& lines, const std::string& indent = "");
+  /// The body of a function that gives a span over `entries`, each a line of a static array `name` of `type` with its
+  /// comma; of no entries, an empty span, since C++ has no array of no elements.
+  void returnSpan(const std::string& type, const std::string& name, const std::vector<std::string>& entries);
   /// One data member for each of the fields' names.
   void members(const std::vector<Field>& fields);
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include "Diagnostics.h"
+
 namespace schemac {
 namespace {
 
@@ -89,8 +91,6 @@ constexpr Family kFamilies[] = {
     {"sched_", isAnything, "the members of POSIX's structs in <sched.h>, which may be macros"},
 };
 
-std::string quote(std::string_view name) { return "'" + std::string{name} + "'"; }
-
 std::string macroThatItMayBe(std::string_view name) {
   if (name.empty() || name.back() == '_') return "";
   if (name.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos) {
@@ -125,9 +125,14 @@ const std::set<std::string_view> kInConfig = wordsOf(
 const std::set<std::string_view> kFunctionsInNet =
     wordsOf(" encodeFixed decodeFixed forEachField forEachRecord forEachMessage ");
 const std::set<std::string_view> kFunctionsInConfig = wordsOf(" readCell toValue ");
-/// The members of the generated structs, which may not be named like their struct.
+/// The members of the generated structs, which may not be named like their struct, nor their fields like them.
 const std::set<std::string_view> kMembersInNet = wordsOf(" encode decode opcode wireSize ");
 const std::set<std::string_view> kMembersInConfig = wordsOf(" key kModule ");
+/// What the bodies of the generated records and messages call, and the library's types that the generated structs
+/// name beside their fields.
+const std::set<std::string_view> kCalledInNet = wordsOf(" readRecords writeRecords encodeFixed decodeFixed ");
+const std::set<std::string_view> kTypesInRows = wordsOf(" Number TextId Value ");
+const std::set<std::string_view> kTypesInTables = wordsOf(" Family Module ");
 /// The parameters of the generated functions that stand before a type's name, which they would hide.
 const std::set<std::string_view> kParametersInNet = wordsOf(" cursor visit Visit ");
 const std::set<std::string_view> kParametersInConfig = wordsOf(" json ");
@@ -202,6 +207,21 @@ std::string meetsInLibrary(const std::string& name, Kind kind) {
   if (wire ? kParametersInNet.contains(name) : kParametersInConfig.contains(name)) {
     return "the parameter " + quote(name) + " of the generated functions";
   }
+  return "";
+}
+
+std::string meetsInStruct(const std::string& name, const Declaration& holder) {
+  const bool wire = travels(holder.kind);
+  const bool table = holder.kind == Kind::Table;
+  if (wire ? kMembersInNet.contains(name) : table && kMembersInConfig.contains(name)) {
+    return (wire ? "the generated member " : "the row's member ") + quote(name);
+  }
+  if (wire && kCalledInNet.contains(name)) return "the generated code's " + quote(name);
+  if (wire && name == "bytebuffer") return "the parameter 'bytebuffer' of its functions";
+  if (wire ? name == "ByteBuffer" : kTypesInRows.contains(name) || (table && kTypesInTables.contains(name))) {
+    return "the library's " + quote(name);
+  }
+  if (table && name == columnArray(holder)) return "the array of its columns";
   return "";
 }
 

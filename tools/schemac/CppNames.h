@@ -41,6 +41,10 @@ std::string meetsInCpp(std::string_view name);
 /// starts with '_' and a capital, or holds "__". No underscore makes such a name free, so it is refused.
 bool isReservedForCompilers(std::string_view name);
 
+/// What the generated struct of `holder` names in its own scope besides its fields, where a field of that name would
+/// hide it or clash with it, such as "the generated member 'encode'"; empty where it names nothing so.
+std::string meetsInStruct(const std::string& name, const Declaration& holder);
+
 /// What the library declares in the namespace where a declaration of `kind` stands, or in one that that namespace
 /// sees, such as "the library's 'korvath::net::Message'"; empty where it declares nothing of that name.
 std::string meetsInLibrary(const std::string& name, Kind kind);

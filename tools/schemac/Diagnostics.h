@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Schema.h"
@@ -12,7 +13,7 @@ inline std::string describe(const Location& where) {
   return where.file + ":" + std::to_string(where.line) + ":" + std::to_string(where.column);
 }
 
-inline std::string quote(const std::string& name) { return "'" + name + "'"; }
+inline std::string quote(std::string_view name) { return "'" + std::string{name} + "'"; }
 
 /// Collects every error of a run, each as `file:line:column: error: ...`.
 class Diagnostics {

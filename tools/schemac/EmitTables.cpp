@@ -8,8 +8,7 @@ namespace {
 const std::string kFolder = "korvath/config/";
 const std::string kNamespace = "korvath::config";
 
-std::string included(const std::string& name) { return "\"" + kFolder + name + "\""; }
-std::string includedFile(const std::string& path) { return "\"" + path + "\""; }
+std::string included(const std::string& name) { return inQuotes(kFolder + name); }
 std::string modulePath(const Declaration& table) { return table.folder + "/" + table.name; }
 std::string familyType(const Field& family) {
   return "Family<" + cppType(family.type) + ", " + std::to_string(family.name.numbers.size()) + ">";
@@ -80,7 +79,7 @@ void defineRow(CppFile& out, const Declaration& table) {
 CppFile header(const Catalogue& catalogue, const SchemaFile& file) {
   CppFile out{rowHeader(file.path), file.path};
   std::vector<std::string> headers{included("Row.h")};
-  for (const std::string& used : catalogue.filesUsedBy(file.path)) headers.push_back(includedFile(rowHeader(used)));
+  for (const std::string& used : catalogue.filesUsedBy(file.path)) headers.push_back(inQuotes(rowHeader(used)));
   out.includes(headers);
   out.openNamespace(kNamespace);
 
@@ -99,7 +98,7 @@ CppFile header(const Catalogue& catalogue, const SchemaFile& file) {
 
 CppFile source(const Catalogue& catalogue, const SchemaFile& file) {
   CppFile out{rowSource(file.path), file.path};
-  out.includes({includedFile(rowHeader(file.path)), included("DescribeModule.h")});
+  out.includes({inQuotes(rowHeader(file.path)), included("DescribeModule.h")});
   out.openNamespace(kNamespace);
   for (const Declaration& declaration : file.declarations) {
     if (declaration.kind == Kind::Tuple) defineTuple(out, catalogue, declaration);
@@ -115,15 +114,11 @@ CppFile moduleList(const Catalogue& catalogue) {
   out.openNamespace(kNamespace);
   std::map<std::string, std::string> namesByPath;
   for (const Declaration* table : catalogue.all(Kind::Table)) namesByPath[modulePath(*table)] = table->name;
+  std::vector<std::string> modules;
+  modules.reserve(namesByPath.size());
+  for (const auto& entry : namesByPath) modules.push_back("&" + entry.second + "::kModule,");
   out.line("\nstd::span<const Module* const> Module::all() {");
-  // C++ has no array of no elements.
-  if (namesByPath.empty()) {
-    out.line("  return {};\n}");
-  } else {
-    out.line("  static constexpr const Module* kByPath[] = {");
-    for (const auto& entry : namesByPath) out.line("      &", entry.second, "::kModule,");
-    out.line("  };\n  return kByPath;\n}");
-  }
+  out.returnSpan("const Module*", "kByPath", modules);
   out.closeNamespace();
   return out;
 }
@@ -137,7 +132,7 @@ std::vector<CppFile> emitTables(const Catalogue& catalogue) {
     if (travels(file.declarations.front().kind)) continue;
     out.push_back(header(catalogue, file));
     out.push_back(source(catalogue, file));
-    headers.push_back(includedFile(rowHeader(file.path)));
+    headers.push_back(inQuotes(rowHeader(file.path)));
   }
   out.emplace_back(kFolder + "Rows.h", "schema/tables").includes(headers);
   return out;

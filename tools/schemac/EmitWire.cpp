@@ -11,8 +11,7 @@ namespace {
 const std::string kFolder = "korvath/net/Proto/";
 const std::string kNamespace = "korvath::net";
 
-std::string included(const std::string& name) { return "\"" + kFolder + name + "\""; }
-std::string includedFile(const std::string& path) { return "\"" + path + "\""; }
+std::string included(const std::string& name) { return inQuotes(kFolder + name); }
 
 std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
   std::vector<const SchemaFile*> files;
@@ -167,9 +166,8 @@ CppFile messageHeaderOf(const SchemaFile& file) {
 }
 
 CppFile messageSourceOf(const SchemaFile& file) {
-  CppFile out =
-      classSource(file, messageSource(file.path),
-                  {includedFile(messageHeader(file.path)), included("MessageType.h"), included("RecordList.h")});
+  CppFile out = classSource(file, messageSource(file.path),
+                            {inQuotes(messageHeader(file.path)), included("MessageType.h"), included("RecordList.h")});
   out.line("\nextern constinit const detail::MessageType ", messageArray(file.path), "[] = {");
   for (const Declaration& message : file.declarations) out.line("    detail::MessageType::of<", message.name, ">(),");
   out.line("};");
@@ -181,7 +179,7 @@ CppFile allMessagesHeader(const Catalogue& catalogue) {
   CppFile out{kFolder + "ProtoJit.h", "schema/messages"};
   std::vector<std::string> headers;
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
-    headers.push_back(includedFile(messageHeader(file->path)));
+    headers.push_back(inQuotes(messageHeader(file->path)));
   }
   out.includes(headers);
   return out;
@@ -226,18 +224,12 @@ CppFile dispatchTable(const Catalogue& catalogue) {
              std::to_string(file->declarations.size()), "];");
   }
   out.line("\nstd::span<const detail::MessageType::Run> detail::MessageType::all() {");
-  const std::vector<Run> runs = runsByOpcode(catalogue);
-  // C++ has no array of no elements.
-  if (runs.empty()) {
-    out.line("  return {};\n}");
-  } else {
-    out.line("  static constexpr Run kByOpcode[] = {");
-    for (const Run& run : runs) {
-      out.line("      {&", run.array, "[", std::to_string(run.first), "], ", std::to_string(run.count), "},  // from ",
-               run.firstName);
-    }
-    out.line("  };\n  return kByOpcode;\n}");
+  std::vector<std::string> runs;
+  for (const Run& run : runsByOpcode(catalogue)) {
+    runs.push_back("{&" + run.array + "[" + std::to_string(run.first) + "], " + std::to_string(run.count) +
+                   "},  // from " + run.firstName);
   }
+  out.returnSpan("Run", "kByOpcode", runs);
   out.closeNamespace();
   return out;
 }
