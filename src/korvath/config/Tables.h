@@ -34,10 +34,13 @@ using FileReader = std::function<std::string(const std::string& path)>;
 /// of the caller's own is not bound by it.
 inline constexpr std::uintmax_t kLargestTableFile = std::uintmax_t{64} << 20;
 
-/// Reads the files under `root`, the folder that holds `res/`. Throws `TableError` for one it cannot read, and, before
-/// opening it, for one that is not a regular file (a named pipe, a device, a folder) or is larger than
-/// `kLargestTableFile`. The error quotes the file's path whole, escaped as a name in a table error is, and says why,
-/// in the system's words where the system gave the reason. It may be called from several threads at once.
+/// Reads the files under `root`, the folder that holds `res/`: each whole, from the one descriptor that opened it, so
+/// that a file renamed over while it is read gives one version or the other, never a mix. Throws `TableError` for a
+/// path with a NUL byte, in it or in the root, and for one that is absolute or steps up with `..`, before opening
+/// anything; for a file that it cannot read; and, before reading a byte of it, for one that is not a regular file (a
+/// named pipe, a device, a folder) or is larger than `kLargestTableFile`. The error quotes the file's path whole,
+/// escaped as a name in a table error is, and says why, in the system's words where the system gave the reason: its
+/// English ones, whatever the locale. It may be called from several threads at once.
 FileReader directory(std::filesystem::path root);
 
 /// The game's tables, each loaded on first use and kept for as long as this object lives.
