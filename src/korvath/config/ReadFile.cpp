@@ -28,9 +28,9 @@ class Descriptor {
   int descriptor_;
 };
 
-/// The system's reason for `error`, in the words that it gives in the "C" locale. `strerror` would give them in the
-/// program's locale, translated and in its charset, which need not be UTF-8; these are the errors that opening and
-/// reading a file can give.
+/// The system's reason for `error`, in English words that no locale changes: those of glibc in the "C" locale, for the
+/// errors that opening and reading a file can give. `strerror` gives them in the program's locale, translated and in
+/// its charset, which need not be UTF-8.
 std::string reason(int error) {
   switch (error) {
     case ENOENT:
