@@ -10,8 +10,8 @@ install(TARGETS korvath EXPORT korvath INCLUDES DESTINATION ${CMAKE_INSTALL_INCL
 # The headers that only the library's own sources include stay behind: a new header of that kind joins the list.
 install(DIRECTORY src/korvath ${KORVATH_GENERATED_DIR}/korvath
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN ProtoStructJit EXCLUDE
-        REGEX "/(config/(Cells|DescribeModule|JsonReader|Utf8)|core/InPlace|net/Proto/RecordList|text/(Split|Tag))[.]h$"
-        EXCLUDE)
+        REGEX "/config/(Cells|DescribeModule|JsonReader|ReadFile|Utf8)[.]h$" EXCLUDE
+        REGEX "/(core/InPlace|net/Proto/RecordList|text/(Split|Tag))[.]h$" EXCLUDE)
 install(DIRECTORY res DESTINATION ${data_dir})
 
 install(EXPORT korvath NAMESPACE korvath:: FILE korvathTargets.cmake DESTINATION ${package_dir})

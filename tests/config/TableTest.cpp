@@ -99,8 +99,8 @@ TEST(Tables, TheFileReaderRefusesAFileTooLargeBeforeReadingIt) {
 }
 
 // The root is the caller's, and may come from anywhere: the error quotes the path whole, as it quotes a name from a
-// file, and says why the file cannot be read. The type is judged before the file is opened, or the named pipe would
-// wait for a writer; in case it is opened all the same, the test holds it open for writing, so that it cannot hang.
+// file, and says why the file cannot be read. The file is opened without waiting, or the named pipe would wait for a
+// writer; in case it waits all the same, the test holds it open for writing, so that it cannot hang.
 TEST(Tables, TheFileReaderQuotesThePathAndSaysWhyItCannotReadAFile) {
   enum class Make { Nothing, NamedPipe, LinkToZero, Folder, Unreadable };
   const std::string missing = std::make_error_code(std::errc::no_such_file_or_directory).message();

@@ -1,66 +1,33 @@
 #include "korvath/config/Tables.h"
 
-#include <cerrno>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 #include "korvath/config/JsonReader.h"
+#include "korvath/config/ReadFile.h"
 
 namespace korvath::config {
-namespace {
-
-/// Says what a file is that is not a regular one.
-std::string notARegularFile(std::filesystem::file_type type) {
-  const auto is = [](const char* kind) { return std::string{"it is "} + kind + ", not a regular file"; };
-  switch (type) {
-    case std::filesystem::file_type::directory:
-      return is("a directory");
-    case std::filesystem::file_type::fifo:
-      return is("a named pipe");
-    case std::filesystem::file_type::character:
-      return is("a character device");
-    case std::filesystem::file_type::block:
-      return is("a block device");
-    case std::filesystem::file_type::socket:
-      return is("a socket");
-    default:
-      return "it is not a regular file";
-  }
-}
-
-}  // namespace
 
 FileReader directory(std::filesystem::path root) {
   return [root = std::move(root)](const std::string& path) {
     const std::filesystem::path file = root / path;
-    // The root is the caller's, and may come from anywhere: its path is quoted as a name from a file is, yet whole.
-    const auto cannotRead = [&](const std::string& why) {
-      return TableError{"cannot read " + detail::quoted(file.string(), std::string_view::npos) + ": " + why};
+    // The system ends a path at its first NUL, and would read another file than the one asked for.
+    if (root.native().find('\0') != std::string::npos) {
+      throw detail::cannotRead(file, "the root has a NUL byte, at which the system would end its path");
+    }
+    if (path.find('\0') != std::string::npos) {
+      throw detail::cannotRead(file, "its path has a NUL byte, at which the system would end it");
+    }
+    // Judged on the path as given, not on where links lead: a folder under the root may be a link, as the root may be.
+    const std::filesystem::path under{path};
+    const auto outOfTheRoot = [&](const std::string& how) {
+      return detail::cannotRead(file, "its path " + how + ", and a table file is read only under the root " +
+                                          detail::quoted(root.string(), std::string_view::npos));
     };
-
-    // Asked before the file is opened: opening a named pipe waits for a writer, and a device may never end.
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (error) throw cannotRead(error.message());
-    if (!std::filesystem::is_regular_file(status)) throw cannotRead(notARegularFile(status.type()));
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) throw cannotRead(error.message());
-    if (size > kLargestTableFile) {
-      throw cannotRead("its " + std::to_string(size) + " bytes are more than a table file may have, " +
-                       std::to_string(kLargestTableFile));
+    if (under.has_root_path()) throw outOfTheRoot("is absolute");
+    for (const std::filesystem::path& part : under) {
+      if (part == "..") throw outOfTheRoot("steps up with \"..\"");
     }
-
-    // The streams say only that they failed; the system's reason stays in `errno`.
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    errno = 0;
-    std::ifstream in{file, std::ios::binary};
-    if (in && in.read(bytes.data(), static_cast<std::streamsize>(size))) return bytes;
-    if (in.eof()) {
-      throw cannotRead("it ended after " + std::to_string(in.gcount()) + " of the " + std::to_string(size) +
-                       " bytes it had");
-    }
-    throw cannotRead(errno == 0 ? "the system gives no reason" : std::system_category().message(errno));
+    return detail::readFile(file, kLargestTableFile);
   };
 }
 

@@ -34,10 +34,14 @@ using FileReader = std::function<std::string(const std::string& path)>;
 /// of the caller's own is not bound by it.
 inline constexpr std::uintmax_t kLargestTableFile = std::uintmax_t{64} << 20;
 
-/// Reads the files under `root`, the folder that holds `res/`. Throws `TableError` for one it cannot read, and, before
-/// opening it, for one that is not a regular file (a named pipe, a device, a folder) or is larger than
-/// `kLargestTableFile`. The error quotes the file's path whole, escaped as a name in a table error is, and says why,
-/// in the system's words where the system gave the reason. It may be called from several threads at once.
+/// Reads the files under `root`, the folder that holds `res/`: each whole, through the one descriptor that opened it,
+/// so that a file renamed over while it is read gives one version or the other, never a mix. Throws `TableError`,
+/// before opening anything, for a NUL byte in the path or the root, and for a path that is absolute or steps up with
+/// `..` (judged as written: a link under the root is followed wherever it leads); before reading a byte, for a file
+/// that is not a regular one (a named pipe, a device, a folder) or is larger than `kLargestTableFile`; for one that is
+/// cut, or goes on past that limit, while it is read; and for one that the system cannot read. The error quotes the
+/// file's path whole, escaped as a name in a table error is, and says why, in the system's words where the system gave
+/// the reason, in English whatever the locale. It may be called from several threads at once.
 FileReader directory(std::filesystem::path root);
 
 /// The game's tables, each loaded on first use and kept for as long as this object lives.
