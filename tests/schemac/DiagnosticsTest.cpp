@@ -1,18 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "schemac/Compiler.h"
 
 namespace schemac {
 namespace {
 
 struct Case {
-  const char* schema;
+  std::string_view schema;  // may hold a NUL
   const char* error;
 };
 
 void expectErrors(const std::string& path, std::initializer_list<Case> cases) {
   for (const auto& [schema, error] : cases) {
-    EXPECT_THAT(compile({{path, schema}}).errors, testing::ElementsAre(path + ":" + error)) << schema;
+    EXPECT_THAT(compile({{path, std::string{schema}}}).errors, testing::ElementsAre(path + ":" + error)) << schema;
   }
 }
 
@@ -108,6 +110,41 @@ TEST(Diagnostics, Tables) {
   });
 }
 // clang-format on
+
+// A schema reads as it compiles: its lines end where an editor and a C++ compiler end them, and a character that
+// shows nothing, moves the text around it or is no UTF-8 is refused wherever it stands, then read as if it were not
+// there, so that nothing follows from it.
+// clang-format off
+TEST(Diagnostics, ASchemaReadsAsItCompiles) {
+  using namespace std::string_view_literals;
+  expectErrors("messages/a", {
+      {"message Aa = 1 {}\n// the next one\rmessage Aa = 2 {}", "3:9: error: 'Aa' is declared twice; first at messages/a:1:9"},
+      {"message Aa = 1 {}\r\n\r\nmessage Aa = 2 {}", "3:9: error: 'Aa' is declared twice; first at messages/a:1:9"},
+      {"\xEF\xBB\xBFmessage Aa = 1 {}\nmessage Aa = 2 {}", "2:9: error: 'Aa' is declared twice; first at messages/a:1:9"},
+      {"message Aa = 1 {}\xEF\xBB\xBF", "1:18: error: U+FEFF shows nothing, so the schema would read otherwise than it compiles; delete it"},
+      {"message Aa = 1 { Int8 a\u200Bb }", "1:24: error: U+200B shows nothing, so the schema would read otherwise than it compiles; delete it"},
+      {"/// \u202E} Int8 b {\nmessage Aa = 1 {}", "1:5: error: U+202E moves the text around it, so the schema would read otherwise than it compiles; delete it"},
+      {"message Aa = 1 {}  // \u2066", "1:23: error: U+2066 moves the text around it, so the schema would read otherwise than it compiles; delete it"},
+      {"message Aa = 1 {}  /// \U000E0041", "1:24: error: U+E0041 shows nothing, so the schema would read otherwise than it compiles; delete it"},
+      {"message Aa = 1 {}  // \x1B[8m\x1B[8m", "1:23: error: U+001B is a control character, which may hide the text around it; delete it"},
+      {"message Aa = 1 {}  /// a\0b"sv, "1:25: error: U+0000 is a control character, which may hide the text around it; delete it"},
+      {"message Aa = 1 {}  // \xC0\xAF", "1:23: error: the byte \\xc0 is not UTF-8; save the schema as UTF-8"},
+      {"message Aa = 1 { Int8 a\xED\xA0\x80 }", "1:24: error: the byte \\xed is not UTF-8; save the schema as UTF-8"},
+  });
+}
+// clang-format on
+
+// A refused character is dropped from its line, and what follows it keeps its column as written.
+TEST(Diagnostics, ColumnsCountTheBytesOfWhatWasRefused) {
+  EXPECT_THAT(compile({{"messages/a", "message\u200B Aa = 65536 {}"}}).errors,
+              testing::ElementsAre(testing::StartsWith("messages/a:1:8: error: U+200B shows nothing"),
+                                   "messages/a:1:12: error: opcode 65536 does not fit in 16 bits"));
+}
+
+TEST(Diagnostics, ThePathOfAFileIsEscapedInItsErrors) {
+  EXPECT_THAT(compile({{"messages/a\x1B[2K\u202E", "message Aa = 65536 {}"}}).errors,
+              testing::Contains("messages/a\\u001b[2K\\u202e:1:9: error: opcode 65536 does not fit in 16 bits"));
+}
 
 TEST(Diagnostics, OneRunReportsEveryErrorAndNoFollowUps) {
   const Result result = compile({

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "Schema.h"
+#include "Utf8.h"
 
 namespace schemac {
 
+// What an error quotes, even a path, is escaped where it would show nothing, move the text around it or not be UTF-8.
+
 inline std::string describe(const Location& where) {
-  return where.file + ":" + std::to_string(where.line) + ":" + std::to_string(where.column);
+  return escaped(where.file) + ":" + std::to_string(where.line) + ":" + std::to_string(where.column);
 }
 
-inline std::string quote(std::string_view name) { return "'" + std::string{name} + "'"; }
+inline std::string quote(std::string_view name) { return "'" + escaped(name) + "'"; }
 
 /// Collects every error of a run, each as `file:line:column: error: ...`.
 class Diagnostics {

@@ -174,7 +174,7 @@ class Parser {
 }  // namespace
 
 SchemaFile parse(const std::string& path, std::string_view source, Diagnostics& diagnostics) {
-  return {path, Parser{tokenize(path, source), diagnostics}.declarations()};
+  return {path, Parser{tokenize(path, source, diagnostics), diagnostics}.declarations()};
 }
 
 }  // namespace schemac
