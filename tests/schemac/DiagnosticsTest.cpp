@@ -131,6 +131,11 @@ TEST(Diagnostics, ASchemaReadsAsItCompiles) {
       {"message Aa = 1 {}  // \xC0\xAF", "1:23: error: the byte \\xc0 is not UTF-8; save the schema as UTF-8"},
       {"message Aa = 1 { Int8 a\xED\xA0\x80 }", "1:24: error: the byte \\xed is not UTF-8; save the schema as UTF-8"},
   });
+  expectErrors("tables/a", {
+      {"table Aa in res { int b  int lvl_{01..03} }", "1:35: error: '01' would lose its leading zero in the members' names; write 1, or declare each column by its name"},
+      {"table Aa in res { int b  int lvl_{1,2..007} }", "1:40: error: '007' would lose its leading zero in the members' names; write 7, or declare each column by its name"},
+      {"table Aa in res { int b  int a_{1..600,601..1200} }", "1:40: error: a family may hold at most 1000 numbers in all its ranges"},
+  });
 }
 // clang-format on
 
