@@ -47,8 +47,8 @@ TEST(Diagnostics, Messages) {
       {"message Aa = 1 { list<String> a }", "1:18: error: list<> is for records; write 'StrList'"},
       {"message Aa = 1 { list<int8> a }", "1:23: error: unknown type 'int8'"},
       {"message Aa = 1 { list a }", "1:18: error: 'list' takes one type in angle brackets"},
-      {"message Aa = 1 { int a }", "1:18: error: expected a wire type or a record, found 'int'"},
-      {"message Aa = 1 {}\nmessage Bb = 2 { list<Aa> a }", "2:23: error: expected a record, found 'Aa'"},
+      {"message Aa = 1 { int a }", "1:18: error: expected a wire type or a record, found 'int', a type of tables; an integer on the wire gives its width: 'Int8' to 'Int64', or 'UInt8' to 'UInt64'"},
+      {"message Aa = 1 {}\nmessage Bb = 2 { list<Aa> a }", "2:23: error: expected a record, found the message 'Aa'; a message travels alone, and no field holds one"},
       {"message Aa = 1 { Int8 NDEBUG  Int8 NDEBUG_ }", "1:36: error: field 'NDEBUG_' is declared twice; first at messages/a:1:23"},
       {"message Aa = 1 { Int8 EOF___ }", "1:23: error: 'EOF___' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
       {"record Aa {}", "1:8: error: 'Aa' belongs in a file under 'records'"},
@@ -85,7 +85,7 @@ TEST(Diagnostics, Records) {
 TEST(Diagnostics, Tables) {
   expectErrors("tables/a", {
       {"table Aa in res {}", "1:7: error: 'Aa' needs at least one field"},
-      {"table Aa{1..3} in res { Int8 a }", "1:25: error: expected a column type, found 'Int8'"},
+      {"table Aa{1..3} in res { Int8 a }", "1:25: error: expected a column type, found 'Int8', a type of the wire; an integer in a table is 'int'"},
       {"table Aa in res { int64 a }", "1:19: error: unknown type 'int64'"},
       {"table Aa in res { Map<int, int> a }", "1:19: error: unknown type 'Map'; did you mean 'map'?"},
       {"tuple Aa { Map<int, int> a }", "1:12: error: unknown type 'Map'"},
@@ -135,6 +135,28 @@ TEST(Diagnostics, ASchemaReadsAsItCompiles) {
       {"table Aa in res { int b  int lvl_{01..03} }", "1:35: error: '01' would lose its leading zero in the members' names; write 1, or declare each column by its name"},
       {"table Aa in res { int b  int lvl_{1,2..007} }", "1:40: error: '007' would lose its leading zero in the members' names; write 7, or declare each column by its name"},
       {"table Aa in res { int b  int a_{1..600,601..1200} }", "1:40: error: a family may hold at most 1000 numbers in all its ranges"},
+  });
+}
+
+// A type that exists but may not stand where it is written is told what stands there in its place, and a slip is
+// told the nearest names that may stand there.
+TEST(Diagnostics, ATypeInTheWrongPlaceOrMisspeltIsToldWhatToWrite) {
+  expectErrors("records/a", {
+      {"record MailBrief { Int8 a }\nrecord Bb { list<MailBreif> a }", "2:18: error: unknown type 'MailBreif'; did you mean 'MailBrief'?"},
+      {"record ItemInfo { Int8 a }\nrecord Bb { Itemlnfo a }", "2:13: error: unknown type 'Itemlnfo'; did you mean 'ItemInfo'?"},
+      {"record Aa { Int46 a }", "1:13: error: unknown type 'Int46'; did you mean 'Int64'?"},
+      {"record Aa { Int62 a }", "1:13: error: unknown type 'Int62'; did you mean 'Int32' or 'Int64'?"},
+      {"record Aa { Strng a }", "1:13: error: unknown type 'Strng'; did you mean 'String'?"},
+      {"record Aa { string a }", "1:13: error: expected a wire type or a record, found 'string', a type of tables; a text on the wire is 'String'"},
+      {"record Aa { list<int> a }", "1:18: error: expected a record, found 'int', a type of tables; a list of integers on the wire gives their width: 'Int8List' to 'Int64List', or 'UInt8List' to 'UInt32List'"},
+      {"record Aa { list<string> a }", "1:18: error: expected a record, found 'string', a type of tables; a list of texts on the wire is 'StrList'"},
+      {"record Aa { real a }", "1:13: error: expected a wire type or a record, found 'real', a type of tables; the wire carries no reals"},
+  });
+  expectErrors("tables/a", {
+      {"table Aa in res { String a }", "1:19: error: expected a column type, found 'String', a type of the wire; a text in a table is 'string'"},
+      {"table Aa in res { StrList a }", "1:19: error: expected a column type, found 'StrList', a type of the wire; a list of texts in a table is 'list<string>'"},
+      {"tuple Aa { UInt16List a }", "1:12: error: expected a column type, found 'UInt16List', a type of the wire; a list of integers in a table is 'list<int>'"},
+      {"table Aa in res { strnig a }", "1:19: error: unknown type 'strnig'; did you mean 'string'?"},
   });
 }
 // clang-format on
