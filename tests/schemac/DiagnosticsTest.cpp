@@ -161,6 +161,17 @@ TEST(Diagnostics, ATypeInTheWrongPlaceOrMisspeltIsToldWhatToWrite) {
 }
 // clang-format on
 
+// Of a message and a record of one name, the record stands, so that its users are not blamed.
+TEST(Diagnostics, AMessageNamedLikeAHeldRecordIsBlamedAlone) {
+  const Result result = compile({
+      {"messages/bag.schema", "message BagRsp = 1 { list<ItemInfo> items }"},
+      {"messages/probe.schema", "message ItemInfo = 2 { Int32 a }"},
+      {"records/items.schema", "record ItemInfo { Int8 a }"},
+  });
+  EXPECT_THAT(result.errors, testing::ElementsAre("messages/probe.schema:1:9: error: 'ItemInfo' is declared twice; "
+                                                  "first at records/items.schema:1:8"));
+}
+
 // A refused character is dropped from its line, and what follows it keeps its column as written.
 TEST(Diagnostics, ColumnsCountTheBytesOfWhatWasRefused) {
   EXPECT_THAT(compile({{"messages/a", "message\u200B Aa = 65536 {}"}}).errors,
