@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +24,14 @@ class Diagnostics {
   void error(const Location& where, const std::string& what) {
     const std::string text = describe(where) + ": error: " + what;
     // The tables of a family share their fields, and so their errors.
-    if (std::find(errors_.begin(), errors_.end(), text) == errors_.end()) errors_.push_back(text);
+    if (told_.insert(text).second) errors_.push_back(text);
   }
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
   std::vector<std::string> errors_;
+  /// The same, to find one of many thousands at once.
+  std::set<std::string> told_;
 };
 
 }  // namespace schemac
