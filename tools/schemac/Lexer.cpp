@@ -1,6 +1,7 @@
 #include "Lexer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "Utf8.h"
@@ -98,11 +99,9 @@ class ReadLine {
 
   /// The column at which the byte at `at` of `text()` stands in the line as it was written.
   int column(std::size_t at) const {
-    std::size_t shift = 0;
-    for (const auto& [from, dropped] : dropped_) {
-      if (from <= at) shift = dropped;
-    }
-    return static_cast<int>(at + shift) + 1;
+    const auto after = std::upper_bound(dropped_.begin(), dropped_.end(), at,
+                                        [](std::size_t place, const auto& drop) { return place < drop.first; });
+    return static_cast<int>(at + (after == dropped_.begin() ? 0 : std::prev(after)->second)) + 1;
   }
 
  private:
