@@ -61,13 +61,14 @@ std::size_t distance(const std::string& typed, const std::string& known) {
 
 /// The known names nearest to one that is not known, if near enough to be a slip for it: one that differs in case
 /// alone, else one slip for a short name and two for a longer one.
-std::vector<std::string> nearest(const std::string& typed, const std::set<std::string>& known) {
+std::vector<std::string> nearest(const std::string& typed, const std::set<std::string>& known,
+                                 const MayStand& mayStand) {
   const std::size_t farthest = typed.size() <= 2 ? 0 : typed.size() <= 5 ? 2 : 4;
   std::size_t best = farthest + 1;
   std::vector<std::string> found;
   for (const std::string& name : known) {
     const std::size_t apart = name.size() > typed.size() ? name.size() - typed.size() : typed.size() - name.size();
-    if (2 * apart > farthest) continue;
+    if (2 * apart > farthest || !mayStand(name)) continue;
     const std::size_t cost = distance(typed, name);
     if (cost < best) found.clear();
     if (cost <= std::min(best, farthest)) found.push_back(name);
@@ -362,21 +363,19 @@ class Checker {
   /// A known type that may not stand there is told what it is, and what would stand there in its place; an unknown
   /// type may be a slip for one that may stand there, but not for one that may not.
   void refuse(const Type& type, const std::string& wanted, const MayStand& mayStand, Place place) {
-    std::set<std::string> known;
-    for (const auto& builtin : kWireTypes) known.insert(builtin.first);
-    for (const auto* builtins : {&kCellTypes, &kContainers}) {
-      for (const auto& builtin : *builtins) known.insert(builtin.first);
+    if (knownTypes_.empty()) {
+      for (const auto& builtin : kWireTypes) knownTypes_.insert(builtin.first);
+      for (const auto* builtins : {&kCellTypes, &kContainers}) {
+        for (const auto& builtin : *builtins) knownTypes_.insert(builtin.first);
+      }
+      for (const Declaration* declaration : catalogue_.all()) knownTypes_.insert(declaration->name);
     }
-    for (const Declaration* declaration : catalogue_.all()) known.insert(declaration->name);
-
-    if (known.contains(type.name)) {
+    if (knownTypes_.contains(type.name)) {
       const std::string instead = inPlaceOf(type.name, place);
       return error(type.location, "expected " + wanted + ", found " + describeType(type.name, place) +
                                       (instead.empty() ? "" : "; ") + instead);
     }
-    std::set<std::string> mayStandThere;
-    std::copy_if(known.begin(), known.end(), std::inserter(mayStandThere, mayStandThere.end()), mayStand);
-    const std::vector<std::string> near = nearest(type.name, mayStandThere);
+    const std::vector<std::string> near = nearest(type.name, knownTypes_, mayStand);
     std::string hint;
     for (std::size_t index = 0; index < near.size(); ++index) {
       hint += (index == 0 ? "; did you mean " : index + 1 == near.size() ? " or " : ", ") + quote(near[index]);
@@ -431,6 +430,8 @@ class Checker {
   const Catalogue& catalogue_;
   Diagnostics& diagnostics_;
   std::map<std::int64_t, const Declaration*> opcodes_;
+  /// The names of every type, built in and declared, once one is refused.
+  std::set<std::string> knownTypes_;
   /// The arrays that the generated code declares in the namespaces of the types, with what they are.
   std::map<std::string, std::string> messageArrays_;
   std::map<std::string, std::string> columnArrays_;
