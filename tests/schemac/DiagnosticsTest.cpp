@@ -1,18 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "schemac/Compiler.h"
 
 namespace schemac {
 namespace {
 
 struct Case {
-  const char* schema;
+  std::string_view schema;  // may hold a NUL
   const char* error;
 };
 
 void expectErrors(const std::string& path, std::initializer_list<Case> cases) {
   for (const auto& [schema, error] : cases) {
-    EXPECT_THAT(compile({{path, schema}}).errors, testing::ElementsAre(path + ":" + error)) << schema;
+    EXPECT_THAT(compile({{path, std::string{schema}}}).errors, testing::ElementsAre(path + ":" + error)) << schema;
   }
 }
 
@@ -45,8 +47,8 @@ TEST(Diagnostics, Messages) {
       {"message Aa = 1 { list<String> a }", "1:18: error: list<> is for records; write 'StrList'"},
       {"message Aa = 1 { list<int8> a }", "1:23: error: unknown type 'int8'"},
       {"message Aa = 1 { list a }", "1:18: error: 'list' takes one type in angle brackets"},
-      {"message Aa = 1 { int a }", "1:18: error: expected a wire type or a record, found 'int'"},
-      {"message Aa = 1 {}\nmessage Bb = 2 { list<Aa> a }", "2:23: error: expected a record, found 'Aa'"},
+      {"message Aa = 1 { int a }", "1:18: error: expected a wire type or a record, found 'int', a type of tables; an integer on the wire gives its width: 'Int8' to 'Int64', or 'UInt8' to 'UInt64'"},
+      {"message Aa = 1 {}\nmessage Bb = 2 { list<Aa> a }", "2:23: error: expected a record, found the message 'Aa'; a message travels alone, and no field holds one"},
       {"message Aa = 1 { Int8 NDEBUG  Int8 NDEBUG_ }", "1:36: error: field 'NDEBUG_' is declared twice; first at messages/a:1:23"},
       {"message Aa = 1 { Int8 EOF___ }", "1:23: error: 'EOF___' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},
       {"record Aa {}", "1:8: error: 'Aa' belongs in a file under 'records'"},
@@ -83,7 +85,7 @@ TEST(Diagnostics, Records) {
 TEST(Diagnostics, Tables) {
   expectErrors("tables/a", {
       {"table Aa in res {}", "1:7: error: 'Aa' needs at least one field"},
-      {"table Aa{1..3} in res { Int8 a }", "1:25: error: expected a column type, found 'Int8'"},
+      {"table Aa{1..3} in res { Int8 a }", "1:25: error: expected a column type, found 'Int8', a type of the wire; an integer in a table is 'int'"},
       {"table Aa in res { int64 a }", "1:19: error: unknown type 'int64'"},
       {"table Aa in res { Map<int, int> a }", "1:19: error: unknown type 'Map'; did you mean 'map'?"},
       {"tuple Aa { Map<int, int> a }", "1:12: error: unknown type 'Map'"},
@@ -108,6 +110,79 @@ TEST(Diagnostics, Tables) {
   });
 }
 // clang-format on
+
+// A schema reads as it compiles: its lines end where an editor and a C++ compiler end them, and a character that
+// shows nothing, moves the text around it or is no UTF-8 is refused wherever it stands, then read as if it were not
+// there, so that nothing follows from it.
+// clang-format off
+TEST(Diagnostics, ASchemaReadsAsItCompiles) {
+  using namespace std::string_view_literals;
+  expectErrors("messages/a", {
+      {"message Aa = 1 {}\n// the next one\rmessage Aa = 2 {}", "3:9: error: 'Aa' is declared twice; first at messages/a:1:9"},
+      {"message Aa = 1 {}\r\n\r\nmessage Aa = 2 {}", "3:9: error: 'Aa' is declared twice; first at messages/a:1:9"},
+      {"\xEF\xBB\xBFmessage Aa = 1 {}\nmessage Aa = 2 {}", "2:9: error: 'Aa' is declared twice; first at messages/a:1:9"},
+      {"message Aa = 1 {}\xEF\xBB\xBF", "1:18: error: U+FEFF shows nothing, so the schema would read otherwise than it compiles; delete it"},
+      {"message Aa = 1 { Int8 a\u200Bb }", "1:24: error: U+200B shows nothing, so the schema would read otherwise than it compiles; delete it"},
+      {"/// \u202E} Int8 b {\nmessage Aa = 1 {}", "1:5: error: U+202E moves the text around it, so the schema would read otherwise than it compiles; delete it"},
+      {"message Aa = 1 {}  // \u2066", "1:23: error: U+2066 moves the text around it, so the schema would read otherwise than it compiles; delete it"},
+      {"message Aa = 1 {}  /// \U000E0041", "1:24: error: U+E0041 shows nothing, so the schema would read otherwise than it compiles; delete it"},
+      {"message Aa = 1 {}  // \x1B[8m\x1B[8m", "1:23: error: U+001B is a control character, which may hide the text around it; delete it"},
+      {"message Aa = 1 {}  /// a\0b"sv, "1:25: error: U+0000 is a control character, which may hide the text around it; delete it"},
+      {"message Aa = 1 {}  // \xC0\xAF", "1:23: error: the byte \\xc0 is not UTF-8; save the schema as UTF-8"},
+      {"message Aa = 1 { Int8 a\xED\xA0\x80 }", "1:24: error: the byte \\xed is not UTF-8; save the schema as UTF-8"},
+  });
+  expectErrors("tables/a", {
+      {"table Aa in res { int b  int lvl_{01..03} }", "1:35: error: '01' would lose its leading zero in the members' names; write 1, or declare each column by its name"},
+      {"table Aa in res { int b  int lvl_{1,2..007} }", "1:40: error: '007' would lose its leading zero in the members' names; write 7, or declare each column by its name"},
+      {"table Aa in res { int b  int a_{1..600,601..1200} }", "1:40: error: a family may hold at most 1000 numbers in all its ranges"},
+  });
+}
+
+// A type that exists but may not stand where it is written is told what stands there in its place, and a slip is
+// told the nearest names that may stand there.
+TEST(Diagnostics, ATypeInTheWrongPlaceOrMisspeltIsToldWhatToWrite) {
+  expectErrors("records/a", {
+      {"record MailBrief { Int8 a }\nrecord Bb { list<MailBreif> a }", "2:18: error: unknown type 'MailBreif'; did you mean 'MailBrief'?"},
+      {"record ItemInfo { Int8 a }\nrecord Bb { Itemlnfo a }", "2:13: error: unknown type 'Itemlnfo'; did you mean 'ItemInfo'?"},
+      {"record Aa { Int46 a }", "1:13: error: unknown type 'Int46'; did you mean 'Int64'?"},
+      {"record Aa { Int62 a }", "1:13: error: unknown type 'Int62'; did you mean 'Int32' or 'Int64'?"},
+      {"record Aa { Strng a }", "1:13: error: unknown type 'Strng'; did you mean 'String'?"},
+      {"record Aa { string a }", "1:13: error: expected a wire type or a record, found 'string', a type of tables; a text on the wire is 'String'"},
+      {"record Aa { list<int> a }", "1:18: error: expected a record, found 'int', a type of tables; a list of integers on the wire gives their width: 'Int8List' to 'Int64List', or 'UInt8List' to 'UInt32List'"},
+      {"record Aa { list<string> a }", "1:18: error: expected a record, found 'string', a type of tables; a list of texts on the wire is 'StrList'"},
+      {"record Aa { real a }", "1:13: error: expected a wire type or a record, found 'real', a type of tables; the wire carries no reals"},
+  });
+  expectErrors("tables/a", {
+      {"table Aa in res { String a }", "1:19: error: expected a column type, found 'String', a type of the wire; a text in a table is 'string'"},
+      {"table Aa in res { StrList a }", "1:19: error: expected a column type, found 'StrList', a type of the wire; a list of texts in a table is 'list<string>'"},
+      {"tuple Aa { UInt16List a }", "1:12: error: expected a column type, found 'UInt16List', a type of the wire; a list of integers in a table is 'list<int>'"},
+      {"table Aa in res { strnig a }", "1:19: error: unknown type 'strnig'; did you mean 'string'?"},
+  });
+}
+// clang-format on
+
+// Of a message and a record of one name, the record stands, so that its users are not blamed.
+TEST(Diagnostics, AMessageNamedLikeAHeldRecordIsBlamedAlone) {
+  const Result result = compile({
+      {"messages/bag.schema", "message BagRsp = 1 { list<ItemInfo> items }"},
+      {"messages/probe.schema", "message ItemInfo = 2 { Int32 a }"},
+      {"records/items.schema", "record ItemInfo { Int8 a }"},
+  });
+  EXPECT_THAT(result.errors, testing::ElementsAre("messages/probe.schema:1:9: error: 'ItemInfo' is declared twice; "
+                                                  "first at records/items.schema:1:8"));
+}
+
+// A refused character is dropped from its line, and what follows it keeps its column as written.
+TEST(Diagnostics, ColumnsCountTheBytesOfWhatWasRefused) {
+  EXPECT_THAT(compile({{"messages/a", "message\u200B Aa = 65536 {}"}}).errors,
+              testing::ElementsAre(testing::StartsWith("messages/a:1:8: error: U+200B shows nothing"),
+                                   "messages/a:1:12: error: opcode 65536 does not fit in 16 bits"));
+}
+
+TEST(Diagnostics, ThePathOfAFileIsEscapedInItsErrors) {
+  EXPECT_THAT(compile({{"messages/a\x1B[2K\u202E", "message Aa = 65536 {}"}}).errors,
+              testing::Contains("messages/a\\u001b[2K\\u202e:1:9: error: opcode 65536 does not fit in 16 bits"));
+}
 
 TEST(Diagnostics, OneRunReportsEveryErrorAndNoFollowUps) {
   const Result result = compile({

@@ -92,6 +92,20 @@ TEST(Output, ARunOfRecordsAloneListsNoTablesAndNoMessages) {
               testing::HasSubstr("detail::MessageType::all() {\n  return {};\n}"));
 }
 
+// A line ends in LF, CRLF or a lone CR, as it does for the C++ compilers, so that no text after a comment becomes code
+// in the header; and no comment there ends in what would join the next line to it.
+TEST(Output, ACommentEndsWhereALineOfCppEnds) {
+  const Result result = compile({{"messages/probe.schema",
+                                  "/// one\r/// two\rmessage ProbeA = 1 {\r  Int8 a  /// ends in ?\?/\r"
+                                  "  Int8 b  /// ends in ?\?/ \\\r}\r\nmessage ProbeB = 2 { Int8 c }"}});
+  ASSERT_THAT(result.errors, testing::IsEmpty());
+  const std::string header = fileEndingIn(result, "ProtoJit/Probe.h").text();
+  EXPECT_THAT(header, testing::HasSubstr("\n/// one\n/// two\nstruct ProbeA {\n  std::int8_t a{};  ///< ends in\n"
+                                         "  std::int8_t b{};  ///< ends in\n"));
+  EXPECT_THAT(header, testing::HasSubstr("\nstruct ProbeB {\n"));
+  EXPECT_THAT(header, testing::Not(testing::HasSubstr("\r")));
+}
+
 TEST(Output, AnUnchangedFileIsLeftUntouched) {
   const auto path = std::filesystem::path{testing::TempDir()} / "schemac_output_test" / "File.h";
   updateFile(path, "one");

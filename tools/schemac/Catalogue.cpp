@@ -7,10 +7,26 @@
 namespace schemac {
 
 Catalogue::Catalogue(std::vector<SchemaFile> files) : files_(std::move(files)) {
+  std::set<std::string> held;
+  const std::function<void(const Type&)> hold = [&](const Type& type) {
+    held.insert(type.name);
+    for (const Type& argument : type.arguments) hold(argument);
+  };
   for (const SchemaFile& file : files_) {
     for (const Declaration& declaration : file.declarations) {
       all_.push_back(&declaration);
       byName_.emplace(declaration.name, &declaration);
+      hold(declaration.target);
+      for (const Field& field : declaration.fields) hold(field.type);
+    }
+  }
+  // Of a name declared twice, the one that the others hold stands, so that they are not blamed for the other, which
+  // is then told that its name is taken.
+  const auto mayBeHeld = [](Kind kind) { return kind == Kind::Record || kind == Kind::Tuple || kind == Kind::Alias; };
+  for (const Declaration* declaration : all_) {
+    const Declaration*& named = byName_.at(declaration->name);
+    if (mayBeHeld(declaration->kind) && !mayBeHeld(named->kind) && held.contains(declaration->name)) {
+      named = declaration;
     }
   }
 }

@@ -25,10 +25,11 @@ class Catalogue {
   const Declarations& all() const { return all_; }
   Declarations all(Kind kind) const;
 
-  /// The first declaration of that name, or null.
+  /// The first declaration of that name, or null; but of a message or table and a record, tuple or alias of one name,
+  /// the second where some type names it.
   const Declaration* find(const std::string& name) const;
 
-  /// Whether the first declaration of that name is of that kind.
+  /// Whether the declaration that `find` gives is of that kind.
   bool declares(const std::string& name, Kind kind) const;
   bool names(const Type& type, Kind kind) const { return declares(type.name, kind); }
   /// Whether a tuple may end without an element of this type. An optional tuple is written `[]` instead.

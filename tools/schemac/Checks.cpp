@@ -35,6 +35,48 @@ std::string lowerCase(std::string text) {
 /// Whether a type of this name may stand in some place.
 using MayStand = std::function<bool(const std::string& name)>;
 
+/// Where a type stands, for what an error says of a type of the other side: of the wire, or of the tables.
+enum class Place { Wire, ListOnWire, Cell, Tables };
+
+/// How far apart two names are, case aside: two neighbouring letters swapped cost 1, as the commonest slip, and a
+/// letter added, dropped or changed costs 2. (The optimal string alignment distance, over three rows.)
+std::size_t distance(const std::string& typed, const std::string& known) {
+  const std::string a = lowerCase(typed);
+  const std::string b = lowerCase(known);
+  std::vector<std::size_t> twoAbove(b.size() + 1), above(b.size() + 1), row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) above[j] = 2 * j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = 2 * i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      row[j] = std::min({above[j] + 2, row[j - 1] + 2, above[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 2)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        row[j] = std::min(row[j], twoAbove[j - 2] + 1);
+      }
+    }
+    std::swap(twoAbove, above);
+    std::swap(above, row);
+  }
+  return above[b.size()];
+}
+
+/// The known names nearest to one that is not known, if near enough to be a slip for it: one that differs in case
+/// alone, else one slip for a short name and two for a longer one.
+std::vector<std::string> nearest(const std::string& typed, const std::set<std::string>& known,
+                                 const MayStand& mayStand) {
+  const std::size_t farthest = typed.size() <= 2 ? 0 : typed.size() <= 5 ? 2 : 4;
+  std::size_t best = farthest + 1;
+  std::vector<std::string> found;
+  for (const std::string& name : known) {
+    const std::size_t apart = name.size() > typed.size() ? name.size() - typed.size() : typed.size() - name.size();
+    if (2 * apart > farthest || !mayStand(name)) continue;
+    const std::size_t cost = distance(typed, name);
+    if (cost < best) found.clear();
+    if (cost <= std::min(best, farthest)) found.push_back(name);
+    best = std::min(best, cost);
+  }
+  return found;
+}
+
 class Checker {
  public:
   Checker(const Catalogue& catalogue, Diagnostics& diagnostics) : catalogue_(catalogue), diagnostics_(diagnostics) {
@@ -186,17 +228,22 @@ class Checker {
       const std::string plainList = (element.name == "String" ? "Str" : element.name) + "List";
       if (kWireTypes.contains(plainList)) {
         error(type.location, "list<> is for records; write " + quote(plainList));
-      } else if (checkPlain(element, "a record",
-                            [this](const std::string& name) { return catalogue_.declares(name, Kind::Record); }) &&
+      } else if (checkPlain(
+                     element, "a record",
+                     [this](const std::string& name) { return catalogue_.declares(name, Kind::Record); },
+                     Place::ListOnWire) &&
                  takesNoBytes(*catalogue_.find(element.name))) {
         error(type.location, quote(element.name) +
                                  " takes no bytes on the wire, so a list of it would not be bounded by the bytes "
                                  "that arrive");
       }
     } else {
-      checkPlain(type, "a wire type or a record", [this](const std::string& name) {
-        return kWireTypes.contains(name) || name == "list" || catalogue_.declares(name, Kind::Record);
-      });
+      checkPlain(
+          type, "a wire type or a record",
+          [this](const std::string& name) {
+            return kWireTypes.contains(name) || name == "list" || catalogue_.declares(name, Kind::Record);
+          },
+          Place::Wire);
     }
   }
 
@@ -220,10 +267,13 @@ class Checker {
     } else if (type.name == "map") {
       error(type.location, "a map must be the only column of its table");
     } else {
-      checkPlain(type, "a column type", [this, column](const std::string& name) {
-        return kCellTypes.contains(name) || name == "list" || name == "optional" || (column && name == "map") ||
-               catalogue_.declares(name, Kind::Tuple) || catalogue_.declares(name, Kind::Alias);
-      });
+      checkPlain(
+          type, "a column type",
+          [this, column](const std::string& name) {
+            return kCellTypes.contains(name) || name == "list" || name == "optional" || (column && name == "map") ||
+                   catalogue_.declares(name, Kind::Tuple) || catalogue_.declares(name, Kind::Alias);
+          },
+          Place::Cell);
     }
   }
 
@@ -236,9 +286,9 @@ class Checker {
 
   /// A type without angle brackets, in a place where only `wanted`, the names that `mayStand` takes, may stand.
   /// Whether it is one.
-  bool checkPlain(const Type& type, const std::string& wanted, const MayStand& mayStand) {
+  bool checkPlain(const Type& type, const std::string& wanted, const MayStand& mayStand, Place place = Place::Tables) {
     if (mayStand(type.name)) return hasArguments(type, 0);
-    refuse(type, wanted, mayStand);
+    refuse(type, wanted, mayStand, place);
     return false;
   }
 
@@ -310,24 +360,69 @@ class Checker {
     return false;
   }
 
-  /// An unknown type may be a slip for one that may stand there, but not for one that may not.
-  void refuse(const Type& type, const std::string& wanted, const MayStand& mayStand) {
-    std::vector<std::string> known;
-    known.reserve(kWireTypes.size() + kCellTypes.size() + kContainers.size());
-    for (const auto& builtin : kWireTypes) known.push_back(builtin.first);
-    for (const auto* builtins : {&kCellTypes, &kContainers}) {
-      for (const auto& builtin : *builtins) known.push_back(builtin.first);
+  /// A known type that may not stand there is told what it is, and what would stand there in its place; an unknown
+  /// type may be a slip for one that may stand there, but not for one that may not.
+  void refuse(const Type& type, const std::string& wanted, const MayStand& mayStand, Place place) {
+    if (knownTypes_.empty()) {
+      for (const auto& builtin : kWireTypes) knownTypes_.insert(builtin.first);
+      for (const auto* builtins : {&kCellTypes, &kContainers}) {
+        for (const auto& builtin : *builtins) knownTypes_.insert(builtin.first);
+      }
+      for (const Declaration* declaration : catalogue_.all()) knownTypes_.insert(declaration->name);
     }
-    for (const Declaration* declaration : catalogue_.all()) known.push_back(declaration->name);
+    if (knownTypes_.contains(type.name)) {
+      const std::string instead = inPlaceOf(type.name, place);
+      return error(type.location, "expected " + wanted + ", found " + describeType(type.name, place) +
+                                      (instead.empty() ? "" : "; ") + instead);
+    }
+    const std::vector<std::string> near = nearest(type.name, knownTypes_, mayStand);
+    std::string hint;
+    for (std::size_t index = 0; index < near.size(); ++index) {
+      hint += (index == 0 ? "; did you mean " : index + 1 == near.size() ? " or " : ", ") + quote(near[index]);
+    }
+    error(type.location, "unknown type " + quote(type.name) + hint + (hint.empty() ? "" : "?"));
+  }
 
-    if (std::find(known.begin(), known.end(), type.name) != known.end()) {
-      return error(type.location, "expected " + wanted + ", found " + quote(type.name));
+  /// A known type, with the side that it belongs to where that is not the side of the place.
+  std::string describeType(const std::string& name, Place place) const {
+    const bool onWire = place == Place::Wire || place == Place::ListOnWire;
+    if (kWireTypes.contains(name)) return quote(name) + (onWire ? "" : ", a type of the wire");
+    if (kCellTypes.contains(name) || name == "optional" || name == "map") {
+      return quote(name) + (onWire ? ", a type of tables" : "");
     }
-    const auto alike = std::find_if(known.begin(), known.end(), [&](const std::string& name) {
-      return lowerCase(name) == lowerCase(type.name) && mayStand(name);
-    });
-    const std::string hint = alike == known.end() ? "" : "; did you mean " + quote(*alike) + "?";
-    error(type.location, "unknown type " + quote(type.name) + hint);
+    const Declaration* declared = catalogue_.find(name);
+    return declared ? "the " + kindName(declared->kind) + " " + quote(name) : quote(name);
+  }
+
+  /// What is written on this side for a type of the other, where one is.
+  std::string inPlaceOf(const std::string& name, Place place) const {
+    const Declaration* declared =
+        kWireTypes.contains(name) || kCellTypes.contains(name) ? nullptr : catalogue_.find(name);
+    const bool integer = name == "int" || name == "TextId";
+    const bool real = name == "real" || name == "number";
+    if (place == Place::Wire) {
+      if (name == "string") return "a text on the wire is 'String'";
+      if (integer) return "an integer on the wire gives its width: 'Int8' to 'Int64', or 'UInt8' to 'UInt64'";
+      if (real) return "the wire carries no reals";
+    } else if (place == Place::ListOnWire) {
+      if (name == "string") return "a list of texts on the wire is 'StrList'";
+      if (integer) {
+        return "a list of integers on the wire gives their width: 'Int8List' to 'Int64List', or 'UInt8List' to "
+               "'UInt32List'";
+      }
+      if (real) return "the wire carries no reals";
+    } else if (place == Place::Cell) {
+      if (name == "String") return "a text in a table is 'string'";
+      if (name == "StrList") return "a list of texts in a table is 'list<string>'";
+      if (kWireTypes.contains(name)) {
+        return name.ends_with("List") ? "a list of integers in a table is 'list<int>'"
+                                      : "an integer in a table is 'int'";
+      }
+      if (declared && travels(declared->kind)) return "a table holds tuples";
+    }
+    if (!declared || place == Place::Cell || place == Place::Tables) return "";
+    if (declared->kind == Kind::Message) return "a message travels alone, and no field holds one";
+    return travels(declared->kind) ? "" : "the wire holds records";
   }
 
   void error(const Location& where, const std::string& what) { diagnostics_.error(where, what); }
@@ -335,6 +430,8 @@ class Checker {
   const Catalogue& catalogue_;
   Diagnostics& diagnostics_;
   std::map<std::int64_t, const Declaration*> opcodes_;
+  /// The names of every type, built in and declared, once one is refused.
+  std::set<std::string> knownTypes_;
   /// The arrays that the generated code declares in the namespaces of the types, with what they are.
   std::map<std::string, std::string> messageArrays_;
   std::map<std::string, std::string> columnArrays_;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Diagnostics.h"
 #include "Schema.h"
 
 namespace schemac {
@@ -19,7 +20,9 @@ struct Token {
   Doc docBehind;       ///< a `///` that follows it on its line
 };
 
-/// Splits a schema into tokens, the last of them `End`. Whatever is no word and no number is a symbol.
-std::vector<Token> tokenize(const std::string& path, std::string_view source);
+/// Splits a schema into tokens, the last of them `End`. Whatever is no word and no number is a symbol. A character that
+/// shows nothing, moves the text around it or is no UTF-8 is refused at its place, and then read as if it were not
+/// there; a byte order mark at the start of the file is skipped.
+std::vector<Token> tokenize(const std::string& path, std::string_view source, Diagnostics& diagnostics);
 
 }  // namespace schemac

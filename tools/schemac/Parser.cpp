@@ -1,5 +1,6 @@
 #include "Parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <utility>
@@ -112,16 +113,31 @@ class Parser {
     if (holder != Kind::Table || !peek().glued || !accept("{")) return result;
     do {
       const Location where = peek().location;
-      const std::int64_t first = number();
-      const std::int64_t last = accept("..") ? number() : first;
+      const std::int64_t first = familyNumber();
+      const std::int64_t last = accept("..") ? familyNumber() : first;
       if (last < first || last - first >= kLargestFamily) {
         fail(where, "a range must rise, and hold at most " + std::to_string(kLargestFamily) + " numbers");
+      }
+      // Each number makes a column, so it is the family that is bounded, not each range.
+      if (static_cast<std::int64_t>(result.numbers.size()) + (last - first) >= kLargestFamily) {
+        fail(where, "a family may hold at most " + std::to_string(kLargestFamily) + " numbers in all its ranges");
       }
       for (std::int64_t offset = 0; offset <= last - first; ++offset) result.numbers.push_back(first + offset);
     } while (accept(","));
     expect("}");
     if (peek().glued && peek().kind == Token::Kind::Word) result.suffix = take().text;
     return result;
+  }
+
+  /// A member's name spells its number as `std::to_string` does, so `lvl_{01}` would give `lvl_1`.
+  std::int64_t familyNumber() {
+    const std::string& text = peek().text;
+    if (peek().kind == Token::Kind::Number && text.size() > 1 && text[0] == '0') {
+      const std::string plain = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+      fail(peek().location, quote(text) + " would lose its leading zero in the members' names; write " + plain +
+                                ", or declare each column by its name");
+    }
+    return number();
   }
 
   std::int64_t number() {
@@ -174,7 +190,7 @@ class Parser {
 }  // namespace
 
 SchemaFile parse(const std::string& path, std::string_view source, Diagnostics& diagnostics) {
-  return {path, Parser{tokenize(path, source), diagnostics}.declarations()};
+  return {path, Parser{tokenize(path, source, diagnostics), diagnostics}.declarations()};
 }
 
 }  // namespace schemac
