@@ -44,6 +44,27 @@ TEST(EscapedNames, TravelUnderTheirNamesInCode) {
   EXPECT_EQ(buffer.remaining(), 0U);
 }
 
+TEST(EscapedNames, FieldsNamedLikePosixMacrosTravel) {
+  const net::PosixNamesReq sent{
+      .unmet = {{.readRecords = "r", .opcode = 1, .wireSize = 2, .encodeFixed = 3}},
+      .wireSize = 4,
+      .st_mtime_ = 5,
+      .h_errno_ = 6,
+      .s6_addr_ = {7},
+      .ifr_name_ = "eth0",
+      .ut_time_ = 8,
+      .d_fileno_ = 9,
+      .AF_DECnet_ = 10,
+      .basename_ = "b",
+  };
+  ByteBuffer buffer;
+  sent.encode(buffer);
+  net::PosixNamesReq received;
+  received.decode(buffer);
+  EXPECT_EQ(received, sent);
+  EXPECT_EQ(buffer.remaining(), 0U);
+}
+
 TEST(EscapedNames, AColumnIsReadFromJsonByItsSchemaName) {
   const config::Tables tables = tablesFrom({{"MacroNamesCfg", R"({
   "7": {"INT_MAX": 1, "stdin": "in", "assert": [2, 3], "E1": 4, "E2": 5, "NDEBUG": 6, "alloca": 7}
@@ -62,6 +83,12 @@ TEST(EscapedNames, AColumnIsReadFromJsonByItsSchemaName) {
   EXPECT_EQ(*any.field(7, "E1")->integer(), 4);
   EXPECT_EQ(*any.field(7, "NDEBUG")->integer(), 6);
   EXPECT_FALSE(any.field(7, "INT_MAX_"));
+
+  const config::Tables posix = tablesFrom({{"PosixNamesCfg", R"({"1": {"Number": 2, "st_ctime": "c"}})"}});
+  const config::PosixNamesCfg* named = posix.get<config::PosixNamesCfg>().find(1);
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->Number, 2);
+  EXPECT_EQ(named->st_ctime_, "c");
 }
 
 }  // namespace
