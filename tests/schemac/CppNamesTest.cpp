@@ -120,7 +120,8 @@ std::vector<Named> namesIn(const CppFile& file, const std::map<std::string, cons
     }
     const bool parameter = previous == "&" && (next == "," || next == ")");
     const bool inStructBody = !braces.empty() && braces.back() != nullptr && member == nullptr;
-    names.push_back({word, file.path(), scope, next == "::", inStructBody && (inFriend || parameter)});
+    const bool friendFunction = inFriend && next == "(";
+    names.push_back({word, file.path(), scope, next == "::", inStructBody && (friendFunction || parameter)});
   }
   return names;
 }
@@ -139,8 +140,8 @@ std::set<std::string> namesOfTheSchemas(const Catalogue& catalogue,
   return names;
 }
 
-// Each name that the emitters write, found in what they write, is judged where it stands: in a struct, the checks
-// refuse a field of its name, and in a namespace a type of it, unless it is one that no name of a schema can meet.
+// Each name that the emitters write, found in what they write, is judged where it stands: in a namespace, the checks
+// refuse a type of its name, and in a struct also a field of it, unless it is one that no name of a schema can meet.
 TEST(CppNames, EveryNameThatTheGeneratedCodeWritesIsJudgedWhereItStands) {
   const Result result = compile(kEveryPath);
   ASSERT_THAT(result.errors, testing::IsEmpty());
@@ -163,17 +164,17 @@ TEST(CppNames, EveryNameThatTheGeneratedCodeWritesIsJudgedWhereItStands) {
       if (std::regex_match(name, std::regex{"k\\w+(Messages|Columns)"})) {
         std::vector<Source> sources = kEveryPath;
         sources.push_back({(kind == Kind::Record ? "records/" : "tables/") + std::string{"probe.schema"},
-                           (kind == Kind::Record ? "record " : "tuple ") + name + " { Int8 a }"});
+                           (kind == Kind::Record ? "record " + name + " { Int8 a }" : "tuple " + name + " { int a }")});
         EXPECT_THAT(compile(sources).errors, testing::Contains(testing::HasSubstr("is taken in the generated code by "
                                                                                   "the array of the")))
             << name;
         continue;
       }
       const std::string where = name + " in " + named.file + (named.scope ? " in " + named.scope->name : "");
-      if (named.qualifies || named.scope == nullptr || named.declaresFriendOrParameter) {
-        EXPECT_THAT(meetsInLibrary(name, named.scope ? named.scope->kind : kind), testing::Not(testing::IsEmpty()))
-            << where;
-      } else {
+      // What a struct names, a type that it holds would hide too, so the type's name is judged as well.
+      EXPECT_THAT(meetsInLibrary(name, named.scope ? named.scope->kind : kind), testing::Not(testing::IsEmpty()))
+          << where;
+      if (named.scope != nullptr && !named.qualifies && !named.declaresFriendOrParameter) {
         EXPECT_THAT(meetsInStruct(name, *named.scope), testing::Not(testing::IsEmpty())) << where;
       }
     }
