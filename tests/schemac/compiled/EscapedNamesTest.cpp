@@ -6,6 +6,7 @@
 #include "korvath/config/rows/MacroNames.h"
 #include "korvath/net/Proto/ProtoJit/MacroNames.h"
 #include "support/TablesFrom.h"
+#include "testing/WireWalk.h"
 
 // The code generated from the schemas beside this file, whose fields are named like the macros of the C and C++
 // headers and of the build, compiles after every standard header, with NDEBUG defined or not. In code each of those
@@ -63,6 +64,13 @@ TEST(EscapedNames, FieldsNamedLikePosixMacrosTravel) {
   received.decode(buffer);
   EXPECT_EQ(received, sent);
   EXPECT_EQ(buffer.remaining(), 0U);
+
+  // The walk over a record's fields names its parameters like them.
+  net::object object{.record = 1, .cursor = 2, .visit = 3};
+  std::int64_t sum = 0;
+  auto add = [&](std::int32_t field) { sum += field; };
+  net::forEachField(object, add);
+  EXPECT_EQ(sum, 6);
 }
 
 TEST(EscapedNames, AColumnIsReadFromJsonByItsSchemaName) {
