@@ -10,7 +10,6 @@ namespace {
 
 const std::string kFolder = cpp::kKorvath + "/" + cpp::kNet + "/Proto/";
 const std::string kNamespace = cpp::kKorvath + "::" + cpp::kNet;
-const std::string kBuffer = cpp::kBuffer;
 
 std::string included(const std::string& name) { return inQuotes(kFolder + name); }
 
@@ -22,19 +21,24 @@ std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
   return files;
 }
 
+/// A call of one of the loops over a list of records.
+std::string listCall(const std::string& loop, const std::string& member) {
+  return cpp::kDetail + "::" + loop + "(" + cpp::kBuffer + ", " + member + ");";
+}
+
 std::string encodeStatement(const Field& field) {
   const std::string member = memberName(field.name.prefix);
-  if (kWireTypes.contains(field.type.name)) return kBuffer + ".write" + field.type.name + "(" + member + ");";
-  if (field.type.name == "list") return cpp::kDetail + "::" + cpp::kWriteRecords + "(" + kBuffer + ", " + member + ");";
-  return member + "." + cpp::kEncode + "(" + kBuffer + ");";
+  if (kWireTypes.contains(field.type.name)) return cpp::kBuffer + ".write" + field.type.name + "(" + member + ");";
+  if (field.type.name == "list") return listCall(cpp::kWriteRecords, member);
+  return member + "." + cpp::kEncode + "(" + cpp::kBuffer + ");";
 }
 
 std::string decodeStatement(const Field& field) {
   const std::string member = memberName(field.name.prefix);
-  if (field.type.name == "String") return kBuffer + ".readStringInto(" + member + ");";
-  if (kWireTypes.contains(field.type.name)) return member + " = " + kBuffer + ".read" + field.type.name + "();";
-  if (field.type.name == "list") return cpp::kDetail + "::" + cpp::kReadRecords + "(" + kBuffer + ", " + member + ");";
-  return member + "." + cpp::kDecode + "(" + kBuffer + ");";
+  if (field.type.name == "String") return cpp::kBuffer + ".readStringInto(" + member + ");";
+  if (kWireTypes.contains(field.type.name)) return member + " = " + cpp::kBuffer + ".read" + field.type.name + "();";
+  if (field.type.name == "list") return listCall(cpp::kReadRecords, member);
+  return member + "." + cpp::kDecode + "(" + cpp::kBuffer + ");";
 }
 
 void declareClass(CppFile& out, const Declaration& wire) {
@@ -51,7 +55,7 @@ void declareClass(CppFile& out, const Declaration& wire) {
     out.line("  static constexpr std::size_t ", cpp::kWireSize, "() { return ", std::to_string(size), "; }");
   }
   const char* const body = wire.fields.empty() ? " {}" : ";";
-  const std::string parameter = cpp::kByteBuffer + (wire.fields.empty() ? "&" : "& " + kBuffer);
+  const std::string parameter = cpp::kByteBuffer + (wire.fields.empty() ? "&" : "& " + cpp::kBuffer);
   out.line("  void ", cpp::kEncode, "(", parameter, ") const", body);
   out.line("  void ", cpp::kDecode, "(", parameter, ")", body);
   out.line("  bool operator==(const ", wire.name, "&) const = default;");
@@ -60,7 +64,7 @@ void declareClass(CppFile& out, const Declaration& wire) {
 
 void defineClass(CppFile& out, const Declaration& wire) {
   if (wire.fields.empty()) return;
-  const std::string parameter = cpp::kByteBuffer + "& " + kBuffer;
+  const std::string parameter = cpp::kByteBuffer + "& " + cpp::kBuffer;
   out.line("\nvoid ", wire.name, "::", cpp::kEncode, "(", parameter, ") const {");
   for (const Field& field : wire.fields) out.line("  ", encodeStatement(field));
   out.line("}");
@@ -116,17 +120,16 @@ CppFile classSource(const SchemaFile& file, const std::string& path, const std::
 /// The codec of a record of numbers over the unchecked cursors of its lists, which reads and writes each field by the
 /// type of its member.
 void defineFixedCodec(CppFile& out, const Declaration& record) {
-  const std::string& cursor = cpp::kCursor;
-  out.line("\nvoid ", cpp::kEncodeFixed, "(", cpp::kDetail, "::UncheckedWriter ", cursor, ", const ", record.name, "& ",
-           cpp::kRecord, ") {");
+  out.line("\nvoid ", cpp::kEncodeFixed, "(", cpp::kDetail, "::UncheckedWriter ", cpp::kCursor, ", const ", record.name,
+           "& ", cpp::kRecord, ") {");
   for (const Field& field : record.fields) {
-    out.line("  ", cursor, ".write(", cpp::kRecord, ".", memberName(field.name.prefix), ");");
+    out.line("  ", cpp::kCursor, ".write(", cpp::kRecord, ".", memberName(field.name.prefix), ");");
   }
   out.line("}");
-  out.line("\nvoid ", cpp::kDecodeFixed, "(", cpp::kDetail, "::UncheckedReader ", cursor, ", ", record.name, "& ",
+  out.line("\nvoid ", cpp::kDecodeFixed, "(", cpp::kDetail, "::UncheckedReader ", cpp::kCursor, ", ", record.name, "& ",
            cpp::kRecord, ") {");
   for (const Field& field : record.fields) {
-    out.line("  ", cursor, ".read(", cpp::kRecord, ".", memberName(field.name.prefix), ");");
+    out.line("  ", cpp::kCursor, ".read(", cpp::kRecord, ".", memberName(field.name.prefix), ");");
   }
   out.line("}");
 }
