@@ -210,7 +210,7 @@ TEST(CppNames, WhatTheProjectsFlagsWouldRefuseIsRefusedAtItsLine) {
        "generated functions"},
       {{"tables/a", "alias module = list<int>"},
        "tables/a:1:7: error: an alias's name starts with a capital, since g++'s -Wshadow warns of a local or "
-       "parameter of its name; write 'Module'"},
+       "parameter of its name; start it with a capital"},
       {{"tables/a", "alias rowType = int"},
        "tables/a:1:7: error: an alias's name starts with a capital, since g++'s -Wshadow warns of a local or "
        "parameter of its name; write 'RowType'"},

@@ -108,8 +108,11 @@ class Checker {
     if (declaration.kind == Kind::Alias && !std::isupper(static_cast<unsigned char>(name.front()))) {
       std::string capitalised = name;
       capitalised.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
-      const std::string why = "since g++'s -Wshadow warns of a local or parameter of its name";
-      error(declaration.location, "an alias's name starts with a capital, " + why + "; write " + quote(capitalised));
+      const bool unmet = meetsInCpp(capitalised).empty() && meetsInLibrary(capitalised, Kind::Alias).empty();
+      const std::string mend = unmet ? "write " + quote(capitalised) : "start it with a capital";
+      error(declaration.location,
+            "an alias's name starts with a capital, since g++'s -Wshadow warns of a local or parameter of its name; " +
+                mend);
     }
   }
 
