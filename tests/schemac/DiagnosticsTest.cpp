@@ -34,7 +34,7 @@ TEST(Diagnostics, Messages) {
       {"message Aa = 1 {}\nmessage Aa = 2 {}", "2:9: error: 'Aa' is declared twice; first at messages/a:1:9"},
       {"message Aa = 1 { Int8 a  Int8 a }", "1:31: error: field 'a' is declared twice; first at messages/a:1:23"},
       {"message Aa = 1 { Int8 encode }", "1:23: error: 'encode' is taken in the generated code by the generated member 'encode'"},
-      {"message Aa = 1 { Int8 wireSize }", "1:23: error: 'wireSize' is taken in the generated code by the generated member 'wireSize'"},
+      {"message Aa = 1 { Int8 opcode }", "1:23: error: 'opcode' is taken in the generated code by the generated member 'opcode'"},
       {"message Aa = 1 { Int8 auto  Int8 auto_ }", "1:34: error: field 'auto_' is declared twice; first at messages/a:1:23"},
       {"message Aa = 1 { Int8 NULL  Int8 NULL_ }", "1:34: error: field 'NULL_' is declared twice; first at messages/a:1:23"},
       {"message Aa = 1 { Int8 a__b }", "1:23: error: 'a__b' is reserved in C++, as is every name that starts with '_' and a capital or holds '__'"},

@@ -144,7 +144,18 @@ class Checker {
       const auto& arrays = travels(declaration.kind) ? messageArrays_ : columnArrays_;
       if (const auto found = arrays.find(name); found != arrays.end()) meets = found->second;
     }
-    if (!meets.empty()) error(declaration.location, quote(name) + " is taken in the generated code by " + meets);
+    if (!meets.empty()) return error(declaration.location, quote(name) + " is taken in the generated code by " + meets);
+    // g++'s -Wshadow warns of every local and parameter named like an alias in sight, and in C++, the library's and
+    // a game's alike, those start with a small letter.
+    if (declaration.kind == Kind::Alias && !std::isupper(static_cast<unsigned char>(name.front()))) {
+      std::string capitalised = name;
+      capitalised.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+      const bool unmet = meetsInCpp(capitalised).empty() && meetsInLibrary(capitalised, Kind::Alias).empty();
+      const std::string mend = unmet ? "write " + quote(capitalised) : "start it with a capital";
+      error(declaration.location,
+            "an alias's name starts with a capital, since g++'s -Wshadow warns of a local or parameter of its name; " +
+                mend);
+    }
   }
 
   /// The declarations that the generated struct names in its own scope, where a member of that name would hide them;
@@ -162,13 +173,17 @@ class Checker {
     const std::map<std::string, std::string> beside = declarationsBeside(holder);
     std::map<std::string, Location> seen;
     for (const Field& field : holder.fields) {
+      if (holder.kind == Kind::Tuple && &field - holder.fields.data() == kMostTupleElements) {
+        error(field.location, "a tuple holds at most " + std::to_string(kMostTupleElements) +
+                                  " elements, as clang folds over them in one expression");
+      }
       std::vector<std::string> names = field.name.names();
       if (field.name.isFamily()) names.push_back(field.name.familyName());
       for (const std::string& name : names) {
         const std::string written = memberName(name);
-        const std::string taken =
-            (written == name ? quote(name) : quote(name) + ", written " + quote(written) + " in C++,") +
-            " is taken in the generated code by ";
+        const std::string named =
+            written == name ? quote(name) : quote(name) + ", written " + quote(written) + " in C++,";
+        const std::string taken = named + " is taken in the generated code by ";
         if (isReservedForCompilers(written)) {
           refuseReserved(field.location, name);
         } else if (const std::string meets = meetsInCpp(written); !meets.empty()) {
@@ -179,7 +194,7 @@ class Checker {
           error(field.location, taken + inStruct);
         }
         if (const auto [first, isNew] = seen.emplace(written, field.location); !isNew) {
-          error(field.location, "field " + quote(name) + " is declared twice; first at " + describe(first->second));
+          error(field.location, "field " + named + " is declared twice; first at " + describe(first->second));
         }
       }
     }

@@ -1,16 +1,19 @@
 #include "CppNames.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <set>
 
+#include "Builtins.h"
+#include "CppFile.h"
 #include "Diagnostics.h"
 
 namespace schemac {
 namespace {
 
-const std::string kNetFolder = "korvath/net/Proto/";
-const std::string kConfigFolder = "korvath/config/";
+const std::string kNetFolder = cpp::kKorvath + "/" + cpp::kNet + "/Proto/";
+const std::string kConfigFolder = cpp::kKorvath + "/" + cpp::kConfig + "/";
 
 /// The words of a list, between blanks.
 std::set<std::string_view> wordsOf(std::string_view list) {
@@ -40,11 +43,11 @@ const std::set<std::string_view> kKeywords = wordsOf(
 // family's, which holds a capital 'N'. The escape relies on no macro's name ending in '_'. The schema compiler's tests
 // check all of this against what each compiler defines once every standard header is included.
 
-/// The macros with small letters that the C standard's headers define; POSIX's <stdio.h> beside them; and what
-/// Linux's own headers, which <signal.h> takes in, define so on 64-bit ARM.
+/// The macros with small letters that the C standard's headers define; POSIX's <stdio.h> and <libgen.h> beside them;
+/// and what Linux's own headers, which <signal.h> takes in, define so on 64-bit ARM.
 const std::set<std::string_view> kSmallMacros = wordsOf(
     " assert errno math_errhandling offsetof setjmp stderr stdin stdout va_arg va_copy va_end va_start"
-    " L_tmpnam L_ctermid L_cuserid P_tmpdir sigcontext_struct ");
+    " L_tmpnam L_ctermid L_cuserid P_tmpdir basename sigcontext_struct ");
 
 /// What g++ and clang define outside strict ISO C++, as CMake asks for by default.
 const std::set<std::string_view> kPredefined = wordsOf(" linux unix i386 ");
@@ -64,8 +67,8 @@ struct Family {
 
 /// The families that the C standard keeps for the macros of its headers, so that a library may add to them, with
 /// small letters in them; POSIX's and Linux's, whose names C libraries define; and the prefixes of the members of
-/// POSIX's structs in <signal.h> and <sched.h>, which C libraries define as macros of members in unions
-/// (`si_pid`, `sa_handler`, `sched_priority`).
+/// POSIX's structs, which C libraries define as macros of members in unions or renamed (`si_pid`, `sa_handler`,
+/// `st_mtime`, `d_fileno`, `h_errno`).
 constexpr Family kFamilies[] = {
     {"E", isCapitalOrDigit, "the macros of <errno.h>, 'E' and a capital or a digit"},
     {"PRI", isSmallOrX, "the macros of <inttypes.h>, 'PRI' and a small letter or 'X'"},
@@ -82,6 +85,8 @@ constexpr Family kFamilies[] = {
     {"TIME_", isCapital, "the macros of <time.h>, 'TIME_' and a capital"},
     {"M_", isCapitalOrDigit, "the constants of POSIX's <math.h>, 'M_' and a capital or a digit"},
     {"SYS_", isAnything, "Linux's system calls, 'SYS_' and a name"},
+    {"AF_", isCapital, "the macros of <sys/socket.h>, 'AF_' and a capital"},
+    {"PF_", isCapital, "the macros of <sys/socket.h>, 'PF_' and a capital"},
     {"sa_", isAnything, "the members of POSIX's structs in <signal.h>, which may be macros"},
     {"si_", isAnything, "the members of POSIX's structs in <signal.h>, which may be macros"},
     {"sigev_", isAnything, "the members of POSIX's structs in <signal.h>, which may be macros"},
@@ -89,6 +94,15 @@ constexpr Family kFamilies[] = {
     {"ss_", isAnything, "the members of POSIX's structs in <signal.h>, which may be macros"},
     {"uc_", isAnything, "the members of POSIX's structs in <signal.h>, which may be macros"},
     {"sched_", isAnything, "the members of POSIX's structs in <sched.h>, which may be macros"},
+    {"st_", isAnything, "the members of POSIX's structs in <sys/stat.h>, which may be macros"},
+    {"d_", isAnything, "the members of POSIX's structs in <dirent.h>, which may be macros"},
+    {"h_", isAnything, "the members of POSIX's structs in <netdb.h>, which may be macros"},
+    {"s6_", isAnything, "the members of POSIX's structs in <netinet/in.h>, which may be macros"},
+    {"ifc_", isAnything, "the members of the structs in <net/if.h>, which may be macros"},
+    {"ifr_", isAnything, "the members of the structs in <net/if.h>, which may be macros"},
+    {"ifa_", isAnything, "the members of the structs in <ifaddrs.h>, which may be macros"},
+    {"msg_", isAnything, "the members of POSIX's structs in <sys/msg.h>, which may be macros"},
+    {"ut_", isAnything, "the members of the structs in <utmpx.h> and <utmp.h>, which may be macros"},
 };
 
 std::string macroThatItMayBe(std::string_view name) {
@@ -115,27 +129,84 @@ std::string macroThatItMayBe(std::string_view name) {
 // `korvath::net`, where records and messages stand, and in `korvath::config`, where tables, tuples and aliases do.
 // Those of their `detail` namespaces meet nothing, since the generated code names them as `detail::`. The schema
 // compiler's tests compare these with what clang finds in the library's headers.
-const std::set<std::string_view> kNamespaces = wordsOf(" korvath net config text rules detail std ");
-const std::set<std::string_view> kInKorvath = wordsOf(" ByteBuffer Number WireError WireNumber ");
+/// The words of a list, and the names given.
+std::set<std::string_view> wordsWith(std::string_view list, std::initializer_list<std::string_view> names) {
+  std::set<std::string_view> words = wordsOf(list);
+  words.insert(names);
+  return words;
+}
+
+const std::set<std::string_view> kInKorvath = wordsWith(" Number WireError WireNumber ", {cpp::kByteBuffer});
 const std::set<std::string_view> kInNet = wordsOf(" Message MessageClass ProtoFactory ");
-const std::set<std::string_view> kInConfig = wordsOf(
-    " AnyTable Family FamilyMember FamilyView FileReader Module Number Table TableError Tables TextId Value"
-    " directory kLargestTableFile ");
-/// The functions that the generated code declares beside its types.
-const std::set<std::string_view> kFunctionsInNet =
-    wordsOf(" encodeFixed decodeFixed forEachField forEachRecord forEachMessage ");
-const std::set<std::string_view> kFunctionsInConfig = wordsOf(" readCell toValue ");
-/// The members of the generated structs, which may not be named like their struct, nor their fields like them.
-const std::set<std::string_view> kMembersInNet = wordsOf(" encode decode opcode wireSize ");
-const std::set<std::string_view> kMembersInConfig = wordsOf(" key kModule ");
-/// What the bodies of the generated records and messages call, and the library's types that the generated structs
-/// name beside their fields.
-const std::set<std::string_view> kCalledInNet = wordsOf(" readRecords writeRecords encodeFixed decodeFixed ");
-const std::set<std::string_view> kTypesInRows = wordsOf(" Number TextId Value ");
-const std::set<std::string_view> kTypesInTables = wordsOf(" Family Module ");
-/// The parameters of the generated functions that stand before a type's name, which they would hide.
-const std::set<std::string_view> kParametersInNet = wordsOf(" cursor visit Visit ");
-const std::set<std::string_view> kParametersInConfig = wordsOf(" json ");
+const std::set<std::string_view> kInConfig = wordsWith(
+    " AnyTable FamilyMember FamilyView FileReader Number Table TableError Tables TextId directory"
+    " kLargestTableFile ",
+    {cpp::kFamily, cpp::kModule, cpp::kValue});
+
+/// A name that the generated code writes, and what a schema's name meets in it.
+struct Written {
+  std::string name;
+  std::string what;
+};
+
+Written parameter(const std::string& name) {
+  return {name, "the parameter " + quote(name) + " of the generated functions"};
+}
+Written function(const std::string& name) { return {name, "the generated code's " + quote(name)}; }
+Written member(const std::string& name, bool wire) {
+  return {name, (wire ? "the generated member " : "the row's member ") + quote(name)};
+}
+Written library(const std::string& name) { return {name, "the library's " + quote(name)}; }
+
+/// The namespaces that the generated code names, and so that no type of it may hide.
+const std::vector<Written> kNamespaces = {
+    {cpp::kKorvath, "the namespace 'korvath'"}, {cpp::kNet, "the namespace 'net'"},
+    {cpp::kConfig, "the namespace 'config'"},   {cpp::kDetail, "the namespace 'detail'"},
+    {cpp::kStd, "the namespace 'std'"},         {"text", "the namespace 'text'"},
+    {"rules", "the namespace 'rules'"},
+};
+
+/// What the generated code declares in the namespace of the records and messages beside their types, and the names
+/// that it writes there before a type's name, which such a type would hide. Every generated struct has the members,
+/// and a record that a message holds is named in its struct.
+const std::vector<Written> kBesideWire = {
+    function(cpp::kEncodeFixed),   function(cpp::kDecodeFixed),    function(cpp::kForEachField),
+    function(cpp::kForEachRecord), function(cpp::kForEachMessage), parameter(cpp::kCursor),
+    parameter(cpp::kVisitor),      parameter(cpp::kVisit),         parameter(cpp::kBuffer),
+    member(cpp::kEncode, true),    member(cpp::kDecode, true),     member(cpp::kOpcode, true),
+    member(cpp::kWireSize, true),
+};
+/// Those of the tables, tuples and aliases. A row's members are named in each row, where a tuple or alias of their
+/// name could stand.
+const std::vector<Written> kBesideCells = {
+    function(cpp::kReadCell), function(cpp::kToValue),        parameter(cpp::kJson),
+    member(cpp::kKey, false), member(cpp::kRowModule, false),
+};
+
+/// What every struct of the wire names in its scope besides its fields.
+std::vector<Written> namedInWireStruct(const Declaration& holder) {
+  std::vector<Written> names = {member(cpp::kEncode, true),
+                                member(cpp::kDecode, true),
+                                library(cpp::kByteBuffer),
+                                {cpp::kBuffer, "the parameter 'bytebuffer' of its functions"}};
+  if (holder.kind == Kind::Message) names.push_back(member(cpp::kOpcode, true));
+  if (holder.kind == Kind::Record && fixedWireSize(holder) != 0) names.push_back(member(cpp::kWireSize, true));
+  return names;
+}
+
+/// The names without a namespace in the C++ type that a field's type gives, such as `Value` in
+/// `std::vector<Value>`; the first of a qualified name is looked up as a namespace or a type, where no member is
+/// found.
+void addTypesNamed(const Type& type, std::set<std::string>& names) {
+  const std::string written = cppType(type);
+  constexpr std::string_view kLetters = "_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (std::size_t end = 0, start; (start = written.find_first_of(kLetters, end)) != std::string::npos;) {
+    end = std::min(written.find_first_not_of(kLetters, start), written.size());
+    const bool qualified =
+        (start >= 2 && written.compare(start - 2, 2, "::") == 0) || written.compare(end, 2, "::") == 0;
+    if (!qualified) names.insert(written.substr(start, end - start));
+  }
+}
 
 }  // namespace
 
@@ -192,37 +263,57 @@ bool isReservedForCompilers(std::string_view name) {
   return (name.size() > 1 && name[0] == '_' && isCapital(name[1])) || name.find("__") != std::string_view::npos;
 }
 
+std::size_t fixedWireSize(const Declaration& record) {
+  std::size_t size = 0;
+  for (const Field& field : record.fields) {
+    const auto wire = kWireTypes.find(field.type.name);
+    if (wire == kWireTypes.end() || wire->second.width == 0) return 0;
+    size += wire->second.width;
+  }
+  return size;
+}
+
 std::string meetsInLibrary(const std::string& name, Kind kind) {
   const bool wire = travels(kind);
-  if (kNamespaces.contains(name)) return "the namespace " + quote(name);
-  if (kInKorvath.contains(name)) return "the library's " + quote("korvath::" + name);
-  if (wire && kInNet.contains(name)) return "the library's " + quote("korvath::net::" + name);
-  if (!wire && kInConfig.contains(name)) return "the library's " + quote("korvath::config::" + name);
-  if (wire ? kFunctionsInNet.contains(name) : kFunctionsInConfig.contains(name)) {
-    return "the generated code's " + quote(name);
+  for (const Written& written : kNamespaces) {
+    if (written.name == name) return written.what;
   }
-  if (wire ? kMembersInNet.contains(name) : kMembersInConfig.contains(name)) {
-    return (wire ? "the generated member " : "the row's member ") + quote(name);
+  if (kInKorvath.contains(name)) return "the library's " + quote(cpp::kKorvath + "::" + name);
+  if (wire && kInNet.contains(name)) return "the library's " + quote(cpp::kKorvath + "::" + cpp::kNet + "::" + name);
+  if (!wire && kInConfig.contains(name)) {
+    return "the library's " + quote(cpp::kKorvath + "::" + cpp::kConfig + "::" + name);
   }
-  if (wire ? kParametersInNet.contains(name) : kParametersInConfig.contains(name)) {
-    return "the parameter " + quote(name) + " of the generated functions";
+  for (const Written& written : wire ? kBesideWire : kBesideCells) {
+    if (written.name == name) return written.what;
   }
   return "";
 }
 
 std::string meetsInStruct(const std::string& name, const Declaration& holder) {
-  const bool wire = travels(holder.kind);
-  const bool table = holder.kind == Kind::Table;
-  if (wire ? kMembersInNet.contains(name) : table && kMembersInConfig.contains(name)) {
-    return (wire ? "the generated member " : "the row's member ") + quote(name);
+  if (travels(holder.kind)) {
+    for (const Written& written : namedInWireStruct(holder)) {
+      if (written.name == name) return written.what;
+    }
+    return "";
   }
-  if (wire && kCalledInNet.contains(name)) return "the generated code's " + quote(name);
-  if (wire && name == "bytebuffer") return "the parameter 'bytebuffer' of its functions";
-  if (wire ? name == "ByteBuffer" : kTypesInRows.contains(name) || (table && kTypesInTables.contains(name))) {
-    return "the library's " + quote(name);
-  }
-  if (table && name == columnArray(holder)) return "the array of its columns";
+  std::set<std::string> types;
+  for (const Field& field : holder.fields) addTypesNamed(field.type, types);
+  if (types.contains(name)) return "the library's " + quote(name) + ", the type of one of its fields";
+  if (holder.kind == Kind::Tuple && name == cpp::kValue) return "the library's 'Value', which its 'toValue' gives";
+  if (holder.kind != Kind::Table) return "";
+  if (name == cpp::kKey || name == cpp::kRowModule) return member(name, false).what;
+  if (name == cpp::kModule) return "the library's 'Module', the type of its 'kModule'";
+  const bool hasFamily =
+      std::any_of(holder.fields.begin(), holder.fields.end(), [](const Field& field) { return field.name.isFamily(); });
+  if (hasFamily && name == cpp::kFamily) return "the library's 'Family', which its families' functions give";
+  if (name == columnArray(holder)) return "the array of its columns";
   return "";
+}
+
+const std::vector<std::string>& meetingNothing() {
+  static const std::vector<std::string> kNames = {cpp::kRecord,   cpp::kObject, cpp::kTuple,        cpp::kRun,
+                                                  cpp::kByOpcode, cpp::kByPath, cpp::kWriteRecords, cpp::kReadRecords};
+  return kNames;
 }
 
 }  // namespace schemac

@@ -5,14 +5,17 @@
 namespace schemac {
 namespace {
 
-const std::string kFolder = "korvath/config/";
-const std::string kNamespace = "korvath::config";
+const std::string kFolder = cpp::kKorvath + "/" + cpp::kConfig + "/";
+const std::string kNamespace = cpp::kKorvath + "::" + cpp::kConfig;
 
 std::string included(const std::string& name) { return inQuotes(kFolder + name); }
 std::string modulePath(const Declaration& table) { return table.folder + "/" + table.name; }
 std::string familyType(const Field& family) {
-  return "Family<" + cppType(family.type) + ", " + std::to_string(family.name.numbers.size()) + ">";
+  return cpp::kFamily + "<" + cppType(family.type) + ", " + std::to_string(family.name.numbers.size()) + ">";
 }
+
+/// The first parameter of a tuple's read.
+std::string reader() { return cpp::kDetail + "::JsonReader& " + cpp::kJson; }
 
 void declareAlias(CppFile& out, const Declaration& alias) {
   out.line("using ", alias.name, " = ", cppType(alias.target), ";");
@@ -22,47 +25,48 @@ void declareTuple(CppFile& out, const Declaration& tuple) {
   out.line("struct ", tuple.name, " {");
   out.members(tuple.fields);
   out.line("\n  bool operator==(const ", tuple.name, "&) const = default;");
-  out.line("  friend void readCell(detail::JsonReader& json, ", tuple.name, "& tuple);");
-  out.line("  friend Value toValue(const ", tuple.name, "& tuple);");
+  out.line("  friend void ", cpp::kReadCell, "(", reader(), ", ", tuple.name, "& ", cpp::kTuple, ");");
+  out.line("  friend ", cpp::kValue, " ", cpp::kToValue, "(const ", tuple.name, "& ", cpp::kTuple, ");");
   out.line("};");
 }
 
 void defineTuple(CppFile& out, const Catalogue& catalogue, const Declaration& tuple) {
   std::vector<std::string> members;
   for (const Field& field : tuple.fields) {
-    const std::string member = "tuple." + memberName(field.name.prefix);
-    members.push_back(catalogue.isOmissible(field.type) ? "detail::Omissible{" + member + "}" : member);
+    const std::string member = cpp::kTuple + "." + memberName(field.name.prefix);
+    members.push_back(catalogue.isOmissible(field.type) ? cpp::kDetail + "::Omissible{" + member + "}" : member);
   }
   const std::string list = join(members, ", ");
-  out.line("\nvoid readCell(detail::JsonReader& json, ", tuple.name, "& tuple) { detail::readTuple(json, ", list,
-           "); }");
-  out.line("Value toValue(const ", tuple.name, "& tuple) { return detail::tupleValue(", list, "); }");
+  out.line("\nvoid ", cpp::kReadCell, "(", reader(), ", ", tuple.name, "& ", cpp::kTuple, ") { ", cpp::kDetail,
+           "::readTuple(", cpp::kJson, ", ", list, "); }");
+  out.line(cpp::kValue, " ", cpp::kToValue, "(const ", tuple.name, "& ", cpp::kTuple, ") { return ", cpp::kDetail,
+           "::tupleValue(", list, "); }");
 }
 
 void declareRow(CppFile& out, const Declaration& table) {
   out.line("struct ", table.name, " {");
-  out.line("  std::int64_t key{};");
+  out.line("  std::int64_t ", cpp::kKey, "{};");
   out.members(table.fields);
   out.blank();
   for (const Field& field : table.fields) {
     if (field.name.isFamily()) out.line("  ", familyType(field), " ", memberName(field.name.familyName()), "() const;");
   }
-  out.line("  static const Module kModule;");
+  out.line("  static const ", cpp::kModule, " ", cpp::kRowModule, ";");
   out.line("};");
 }
 
 void defineRow(CppFile& out, const Declaration& table) {
   const std::string columns = columnArray(table);
-  out.line("\nconstexpr detail::Column ", columns, "[] = {");
+  out.line("\nconstexpr ", cpp::kDetail, "::Column ", columns, "[] = {");
   for (const Field& field : table.fields) {
     for (const std::string& name : field.name.names()) {
-      out.line("    detail::column<&", table.name, "::", memberName(name), ">(\"", name, "\"),");
+      out.line("    ", cpp::kDetail, "::column<&", table.name, "::", memberName(name), ">(\"", name, "\"),");
     }
   }
   out.line("};");
-  out.line("constinit const Module ", table.name, "::kModule =");
-  out.line("    detail::describeModule<", table.name, ">(\"", modulePath(table),
-           "\", detail::Layout::", table.single ? "SingleRow" : "KeyedRows", ", ", columns, ");");
+  out.line("constinit const ", cpp::kModule, " ", table.name, "::", cpp::kRowModule, " =");
+  out.line("    ", cpp::kDetail, "::describeModule<", table.name, ">(\"", modulePath(table), "\", ", cpp::kDetail,
+           "::Layout::", table.single ? "SingleRow" : "KeyedRows", ", ", columns, ");");
 
   for (const Field& field : table.fields) {
     if (!field.name.isFamily()) continue;
@@ -110,15 +114,15 @@ CppFile source(const Catalogue& catalogue, const SchemaFile& file) {
 
 CppFile moduleList(const Catalogue& catalogue) {
   CppFile out{kFolder + "ModuleList.cpp", "schema/tables"};
-  out.includes({included("Module.h"), included("Rows.h")});
+  out.includes({included(cpp::kModule + ".h"), included("Rows.h")});
   out.openNamespace(kNamespace);
   std::map<std::string, std::string> namesByPath;
   for (const Declaration* table : catalogue.all(Kind::Table)) namesByPath[modulePath(*table)] = table->name;
   std::vector<std::string> modules;
   modules.reserve(namesByPath.size());
-  for (const auto& entry : namesByPath) modules.push_back("&" + entry.second + "::kModule,");
-  out.line("\nstd::span<const Module* const> Module::all() {");
-  out.returnSpan("const Module*", "kByPath", modules);
+  for (const auto& entry : namesByPath) modules.push_back("&" + entry.second + "::" + cpp::kRowModule + ",");
+  out.line("\nstd::span<const ", cpp::kModule, "* const> ", cpp::kModule, "::all() {");
+  out.returnSpan("const " + cpp::kModule + "*", cpp::kByPath, modules);
   out.closeNamespace();
   return out;
 }

@@ -8,8 +8,8 @@
 namespace schemac {
 namespace {
 
-const std::string kFolder = "korvath/net/Proto/";
-const std::string kNamespace = "korvath::net";
+const std::string kFolder = cpp::kKorvath + "/" + cpp::kNet + "/Proto/";
+const std::string kNamespace = cpp::kKorvath + "::" + cpp::kNet;
 
 std::string included(const std::string& name) { return inQuotes(kFolder + name); }
 
@@ -21,30 +21,24 @@ std::vector<const SchemaFile*> filesOf(const Catalogue& catalogue, Kind kind) {
   return files;
 }
 
-/// The bytes that a record of numbers alone always takes on the wire, or 0 for any other record.
-std::size_t fixedWireSize(const Declaration& record) {
-  std::size_t size = 0;
-  for (const Field& field : record.fields) {
-    const auto wire = kWireTypes.find(field.type.name);
-    if (wire == kWireTypes.end() || wire->second.width == 0) return 0;
-    size += wire->second.width;
-  }
-  return size;
+/// A call of one of the loops over a list of records.
+std::string listCall(const std::string& loop, const std::string& member) {
+  return cpp::kDetail + "::" + loop + "(" + cpp::kBuffer + ", " + member + ");";
 }
 
 std::string encodeStatement(const Field& field) {
   const std::string member = memberName(field.name.prefix);
-  if (kWireTypes.contains(field.type.name)) return "bytebuffer.write" + field.type.name + "(" + member + ");";
-  if (field.type.name == "list") return "detail::writeRecords(bytebuffer, " + member + ");";
-  return member + ".encode(bytebuffer);";
+  if (kWireTypes.contains(field.type.name)) return cpp::kBuffer + ".write" + field.type.name + "(" + member + ");";
+  if (field.type.name == "list") return listCall(cpp::kWriteRecords, member);
+  return member + "." + cpp::kEncode + "(" + cpp::kBuffer + ");";
 }
 
 std::string decodeStatement(const Field& field) {
   const std::string member = memberName(field.name.prefix);
-  if (field.type.name == "String") return "bytebuffer.readStringInto(" + member + ");";
-  if (kWireTypes.contains(field.type.name)) return member + " = bytebuffer.read" + field.type.name + "();";
-  if (field.type.name == "list") return "detail::readRecords(bytebuffer, " + member + ");";
-  return member + ".decode(bytebuffer);";
+  if (field.type.name == "String") return cpp::kBuffer + ".readStringInto(" + member + ");";
+  if (kWireTypes.contains(field.type.name)) return member + " = " + cpp::kBuffer + ".read" + field.type.name + "();";
+  if (field.type.name == "list") return listCall(cpp::kReadRecords, member);
+  return member + "." + cpp::kDecode + "(" + cpp::kBuffer + ");";
 }
 
 void declareClass(CppFile& out, const Declaration& wire) {
@@ -54,26 +48,27 @@ void declareClass(CppFile& out, const Declaration& wire) {
   out.members(wire.fields);
   if (!wire.fields.empty()) out.blank();
   if (wire.kind == Kind::Message) {
-    out.line("  static constexpr std::uint16_t opcode() { return ", std::to_string(wire.opcode), "; }");
+    out.line("  static constexpr std::uint16_t ", cpp::kOpcode, "() { return ", std::to_string(wire.opcode), "; }");
   }
   if (const std::size_t size = wire.kind == Kind::Record ? fixedWireSize(wire) : 0; size != 0) {
     out.line("  /// The bytes that it always takes on the wire.");
-    out.line("  static constexpr std::size_t wireSize() { return ", std::to_string(size), "; }");
+    out.line("  static constexpr std::size_t ", cpp::kWireSize, "() { return ", std::to_string(size), "; }");
   }
   const char* const body = wire.fields.empty() ? " {}" : ";";
-  const char* const parameter = wire.fields.empty() ? "ByteBuffer&" : "ByteBuffer& bytebuffer";
-  out.line("  void encode(", parameter, ") const", body);
-  out.line("  void decode(", parameter, ")", body);
+  const std::string parameter = cpp::kByteBuffer + (wire.fields.empty() ? "&" : "& " + cpp::kBuffer);
+  out.line("  void ", cpp::kEncode, "(", parameter, ") const", body);
+  out.line("  void ", cpp::kDecode, "(", parameter, ")", body);
   out.line("  bool operator==(const ", wire.name, "&) const = default;");
   out.line("};");
 }
 
 void defineClass(CppFile& out, const Declaration& wire) {
   if (wire.fields.empty()) return;
-  out.line("\nvoid ", wire.name, "::encode(ByteBuffer& bytebuffer) const {");
+  const std::string parameter = cpp::kByteBuffer + "& " + cpp::kBuffer;
+  out.line("\nvoid ", wire.name, "::", cpp::kEncode, "(", parameter, ") const {");
   for (const Field& field : wire.fields) out.line("  ", encodeStatement(field));
   out.line("}");
-  out.line("\nvoid ", wire.name, "::decode(ByteBuffer& bytebuffer) {");
+  out.line("\nvoid ", wire.name, "::", cpp::kDecode, "(", parameter, ") {");
   for (const Field& field : wire.fields) out.line("  ", decodeStatement(field));
   out.line("}");
 }
@@ -81,7 +76,7 @@ void defineClass(CppFile& out, const Declaration& wire) {
 CppFile recordHeader(const Catalogue& catalogue) {
   CppFile out{kFolder + "ProtoStructJit.h", "schema/records"};
   out.includes({"<cstddef>", "<cstdint>", "<string>", "<vector>"});
-  out.includes({"\"korvath/core/ByteBuffer.h\""});
+  out.includes({inQuotes(cpp::kKorvath + "/core/" + cpp::kByteBuffer + ".h")});
   out.openNamespace(kNamespace);
   for (const Declaration* record : catalogue.inDependencyOrder(catalogue.all(Kind::Record))) declareClass(out, *record);
   out.closeNamespace();
@@ -104,8 +99,10 @@ std::set<std::string> listedIn(const SchemaFile& file) {
 /// can then stand for it.
 void instantiateLists(CppFile& out, const std::string& record, const std::string& keyword) {
   const std::string type = kNamespace + "::" + record;
-  out.line(keyword, " void detail::writeRecords(ByteBuffer&, const std::vector<", type, ">&);");
-  out.line(keyword, " void detail::readRecords(ByteBuffer&, std::vector<", type, ">&);");
+  out.line(keyword, " void ", cpp::kDetail, "::", cpp::kWriteRecords, "(", cpp::kByteBuffer, "&, const std::vector<",
+           type, ">&);");
+  out.line(keyword, " void ", cpp::kDetail, "::", cpp::kReadRecords, "(", cpp::kByteBuffer, "&, std::vector<", type,
+           ">&);");
 }
 
 /// Opens the source of a schema file and defines its classes.
@@ -123,11 +120,17 @@ CppFile classSource(const SchemaFile& file, const std::string& path, const std::
 /// The codec of a record of numbers over the unchecked cursors of its lists, which reads and writes each field by the
 /// type of its member.
 void defineFixedCodec(CppFile& out, const Declaration& record) {
-  out.line("\nvoid encodeFixed(detail::UncheckedWriter cursor, const ", record.name, "& record) {");
-  for (const Field& field : record.fields) out.line("  cursor.write(record.", memberName(field.name.prefix), ");");
+  out.line("\nvoid ", cpp::kEncodeFixed, "(", cpp::kDetail, "::UncheckedWriter ", cpp::kCursor, ", const ", record.name,
+           "& ", cpp::kRecord, ") {");
+  for (const Field& field : record.fields) {
+    out.line("  ", cpp::kCursor, ".write(", cpp::kRecord, ".", memberName(field.name.prefix), ");");
+  }
   out.line("}");
-  out.line("\nvoid decodeFixed(detail::UncheckedReader cursor, ", record.name, "& record) {");
-  for (const Field& field : record.fields) out.line("  cursor.read(record.", memberName(field.name.prefix), ");");
+  out.line("\nvoid ", cpp::kDecodeFixed, "(", cpp::kDetail, "::UncheckedReader ", cpp::kCursor, ", ", record.name, "& ",
+           cpp::kRecord, ") {");
+  for (const Field& field : record.fields) {
+    out.line("  ", cpp::kCursor, ".read(", cpp::kRecord, ".", memberName(field.name.prefix), ");");
+  }
   out.line("}");
 }
 
@@ -138,7 +141,7 @@ void tieWireSize(CppFile& out, const Declaration& record) {
     sizes += (sizes.empty() ? "" : " + ") + std::string{"sizeof("} + record.name +
              "::" + memberName(field.name.prefix) + ")";
   }
-  out.line("\nstatic_assert(", record.name, "::wireSize() == ", sizes, ");");
+  out.line("\nstatic_assert(", record.name, "::", cpp::kWireSize, "() == ", sizes, ");");
 }
 
 CppFile recordSourceOf(const SchemaFile& file, const std::set<std::string>& listed) {
@@ -168,8 +171,10 @@ CppFile messageHeaderOf(const SchemaFile& file) {
 CppFile messageSourceOf(const SchemaFile& file) {
   CppFile out = classSource(file, messageSource(file.path),
                             {inQuotes(messageHeader(file.path)), included("MessageType.h"), included("RecordList.h")});
-  out.line("\nextern constinit const detail::MessageType ", messageArray(file.path), "[] = {");
-  for (const Declaration& message : file.declarations) out.line("    detail::MessageType::of<", message.name, ">(),");
+  out.line("\nextern constinit const ", cpp::kDetail, "::MessageType ", messageArray(file.path), "[] = {");
+  for (const Declaration& message : file.declarations) {
+    out.line("    ", cpp::kDetail, "::MessageType::of<", message.name, ">(),");
+  }
   out.line("};");
   out.closeNamespace();
   return out;
@@ -220,16 +225,17 @@ CppFile dispatchTable(const Catalogue& catalogue) {
   out.openNamespace(kNamespace);
   out.blank();
   for (const SchemaFile* file : filesOf(catalogue, Kind::Message)) {
-    out.line("extern const detail::MessageType ", messageArray(file->path), "[",
+    out.line("extern const ", cpp::kDetail, "::MessageType ", messageArray(file->path), "[",
              std::to_string(file->declarations.size()), "];");
   }
-  out.line("\nstd::span<const detail::MessageType::Run> detail::MessageType::all() {");
+  out.line("\nstd::span<const ", cpp::kDetail, "::MessageType::", cpp::kRun, "> ", cpp::kDetail,
+           "::MessageType::all() {");
   std::vector<std::string> runs;
   for (const Run& run : runsByOpcode(catalogue)) {
     runs.push_back("{&" + run.array + "[" + std::to_string(run.first) + "], " + std::to_string(run.count) +
                    "},  // from " + run.firstName);
   }
-  out.returnSpan("Run", "kByOpcode", runs);
+  out.returnSpan(cpp::kRun, cpp::kByOpcode, runs);
   out.closeNamespace();
   return out;
 }
@@ -241,15 +247,19 @@ CppFile wireWalk(const Catalogue& catalogue) {
   out.openNamespace(kNamespace);
   for (const Kind kind : {Kind::Record, Kind::Message}) {
     for (const Declaration* wire : catalogue.all(kind)) {
-      out.line("\ntemplate <class Visit>");
-      out.line("void forEachField([[maybe_unused]] ", wire->name, "& object, [[maybe_unused]] Visit& visit) {");
-      for (const Field& field : wire->fields) out.line("  visit(object.", memberName(field.name.prefix), ");");
+      out.line("\ntemplate <class ", cpp::kVisitor, ">");
+      out.line("void ", cpp::kForEachField, "([[maybe_unused]] ", wire->name, "& ", cpp::kObject, ", [[maybe_unused]] ",
+               cpp::kVisitor, "& ", cpp::kVisit, ") {");
+      for (const Field& field : wire->fields) {
+        out.line("  ", cpp::kVisit, "(", cpp::kObject, ".", memberName(field.name.prefix), ");");
+      }
       out.line("}");
     }
-    out.line("\ntemplate <class Visit>");
-    out.line("void ", kind == Kind::Record ? "forEachRecord" : "forEachMessage", "(const Visit& visit) {");
+    out.line("\ntemplate <class ", cpp::kVisitor, ">");
+    out.line("void ", kind == Kind::Record ? cpp::kForEachRecord : cpp::kForEachMessage, "(const ", cpp::kVisitor, "& ",
+             cpp::kVisit, ") {");
     for (const Declaration* wire : catalogue.all(kind)) {
-      out.line("  visit(std::type_identity<", wire->name, ">{}, \"", wire->name, "\");");
+      out.line("  ", cpp::kVisit, "(std::type_identity<", wire->name, ">{}, \"", wire->name, "\");");
     }
     out.line("}");
   }

@@ -6,6 +6,7 @@
 #include "korvath/config/rows/MacroNames.h"
 #include "korvath/net/Proto/ProtoJit/MacroNames.h"
 #include "support/TablesFrom.h"
+#include "testing/WireWalk.h"
 
 // The code generated from the schemas beside this file, whose fields are named like the macros of the C and C++
 // headers and of the build, compiles after every standard header, with NDEBUG defined or not. In code each of those
@@ -44,6 +45,34 @@ TEST(EscapedNames, TravelUnderTheirNamesInCode) {
   EXPECT_EQ(buffer.remaining(), 0U);
 }
 
+TEST(EscapedNames, FieldsNamedLikePosixMacrosTravel) {
+  const net::PosixNamesReq sent{
+      .unmet = {{.readRecords = "r", .opcode = 1, .wireSize = 2, .encodeFixed = 3}},
+      .wireSize = 4,
+      .st_mtime_ = 5,
+      .h_errno_ = 6,
+      .s6_addr_ = {7},
+      .ifr_name_ = "eth0",
+      .ut_time_ = 8,
+      .d_fileno_ = 9,
+      .AF_DECnet_ = 10,
+      .basename_ = "b",
+  };
+  ByteBuffer buffer;
+  sent.encode(buffer);
+  net::PosixNamesReq received;
+  received.decode(buffer);
+  EXPECT_EQ(received, sent);
+  EXPECT_EQ(buffer.remaining(), 0U);
+
+  // The walk over a record's fields names its parameters like them.
+  net::object object{.record = 1, .cursor = 2, .visit = 3};
+  std::int64_t sum = 0;
+  auto add = [&](std::int32_t field) { sum += field; };
+  net::forEachField(object, add);
+  EXPECT_EQ(sum, 6);
+}
+
 TEST(EscapedNames, AColumnIsReadFromJsonByItsSchemaName) {
   const config::Tables tables = tablesFrom({{"MacroNamesCfg", R"({
   "7": {"INT_MAX": 1, "stdin": "in", "assert": [2, 3], "E1": 4, "E2": 5, "NDEBUG": 6, "alloca": 7}
@@ -62,6 +91,12 @@ TEST(EscapedNames, AColumnIsReadFromJsonByItsSchemaName) {
   EXPECT_EQ(*any.field(7, "E1")->integer(), 4);
   EXPECT_EQ(*any.field(7, "NDEBUG")->integer(), 6);
   EXPECT_FALSE(any.field(7, "INT_MAX_"));
+
+  const config::Tables posix = tablesFrom({{"PosixNamesCfg", R"({"1": {"Number": 2, "st_ctime": "c"}})"}});
+  const config::PosixNamesCfg* named = posix.get<config::PosixNamesCfg>().find(1);
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->Number, 2);
+  EXPECT_EQ(named->st_ctime_, "c");
 }
 
 }  // namespace
