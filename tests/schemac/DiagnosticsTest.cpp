@@ -150,5 +150,19 @@ TEST(Diagnostics, TwoFilesThatWouldGiveOneGeneratedFileAreRefused) {
   for (const auto& [sources, error] : cases) EXPECT_THAT(compile(sources).errors, testing::ElementsAre(error));
 }
 
+// Records that hold each other many times over are judged once each: here 2^30 paths lead to the bottom of the chain.
+TEST(Diagnostics, RecordsThatTakeNoBytesAreFoundInAChainThatHoldsEachTwice) {
+  std::string chain = "record Rec0 {}\n";
+  for (int link = 1; link < 30; ++link) {
+    const std::string below = "Rec" + std::to_string(link - 1);
+    chain += "record Rec" + std::to_string(link) + " { " + below + " a  " + below + " b }\n";
+  }
+  EXPECT_THAT(compile({{"records/a", chain + "record Top { Rec29 a  Int8 b }\nrecord Holder { list<Top> l }"}}).errors,
+              testing::IsEmpty());
+  EXPECT_THAT(compile({{"records/a", chain + "record Holder { list<Rec29> l }"}}).errors,
+              testing::ElementsAre("records/a:31:17: error: 'Rec29' takes no bytes on the wire, so a list of it would "
+                                   "not be bounded by the bytes that arrive"));
+}
+
 }  // namespace
 }  // namespace schemac

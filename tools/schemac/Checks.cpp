@@ -46,6 +46,7 @@ class Checker {
     for (const Declaration* table : catalogue_.all(Kind::Table)) {
       columnArrays_.emplace(columnArray(*table), "the array of the columns of " + quote(table->name));
     }
+    findRecordsThatTakeNoBytes();
   }
 
   void run() {
@@ -201,12 +202,18 @@ class Checker {
   }
 
   /// A record with no fields, or with only records that take no bytes. A record that holds itself is refused anyway.
-  bool takesNoBytes(const Declaration& record, std::set<const Declaration*> open = {}) const {
-    if (!open.insert(&record).second) return false;
-    return std::all_of(record.fields.begin(), record.fields.end(), [&](const Field& field) {
-      const Declaration* held = catalogue_.find(field.type.name);
-      return held && held->kind == Kind::Record && takesNoBytes(*held, open);
-    });
+  bool takesNoBytes(const Declaration& record) const { return takingNoBytes_.contains(&record); }
+
+  /// Judges each record once, after those it holds, since records may hold each other many times over.
+  void findRecordsThatTakeNoBytes() {
+    for (const Declaration* record : catalogue_.inDependencyOrder(catalogue_.all(Kind::Record))) {
+      if (std::all_of(record->fields.begin(), record->fields.end(), [&](const Field& field) {
+            const Declaration* held = catalogue_.find(field.type.name);
+            return held && takingNoBytes_.contains(held);
+          })) {
+        takingNoBytes_.insert(record);
+      }
+    }
   }
 
   /// `column`: whether the type is a table's column, where a map may stand.
@@ -338,6 +345,7 @@ class Checker {
   /// The arrays that the generated code declares in the namespaces of the types, with what they are.
   std::map<std::string, std::string> messageArrays_;
   std::map<std::string, std::string> columnArrays_;
+  std::set<const Declaration*> takingNoBytes_;
 };
 
 }  // namespace
