@@ -150,6 +150,28 @@ TEST(Diagnostics, TwoFilesThatWouldGiveOneGeneratedFileAreRefused) {
   for (const auto& [sources, error] : cases) EXPECT_THAT(compile(sources).errors, testing::ElementsAre(error));
 }
 
+// The build compiles only the files directly in these three folders, and tables read their data files by name.
+TEST(Diagnostics, NothingIsLeftOutOrReadTwiceWithoutAWord) {
+  const std::pair<Source, const char*> cases[] = {
+      {{"schema/messages.old/mail.schema", "message Aa = 1 {}\nmessage Bb = 2 {}"},
+       "schema/messages.old/mail.schema:1:1: error: this file lies in 'messages.old', but a schema file must lie "
+       "directly in 'messages', 'records' or 'tables', by what it declares"},
+      {{"schema/messages/sub/mail.schema", "message Aa = 1 {}"},
+       "schema/messages/sub/mail.schema:1:1: error: this file lies in 'sub', but a schema file must lie directly in "
+       "'messages', 'records' or 'tables', by what it declares"},
+      {{"schema/items.schema", "record Aa {}"},
+       "schema/items.schema:1:1: error: this file lies in 'schema', but a schema file must lie directly in 'messages', "
+       "'records' or 'tables', by what it declares"},
+      {{"tables/a", "table ProbeCfg in res/config { int a }\ntable probecfg in res/config { int a }"},
+       "tables/a:2:7: error: 'probecfg' reads res/config/probecfg.json, and 'ProbeCfg' at tables/a:1:7 reads "
+       "res/config/ProbeCfg.json, which are one file where case is ignored; rename one"},
+      {{"tables/a", "table ProbeCfg in res/Config { int a }\ntable PROBECfg in res/config { int a }"},
+       "tables/a:2:7: error: 'PROBECfg' reads res/config/PROBECfg.json, and 'ProbeCfg' at tables/a:1:7 reads "
+       "res/Config/ProbeCfg.json, which are one file where case is ignored; rename one"},
+  };
+  for (const auto& [source, error] : cases) EXPECT_THAT(compile({source}).errors, testing::ElementsAre(error));
+}
+
 // Records that hold each other many times over are judged once each: here 2^30 paths lead to the bottom of the chain.
 TEST(Diagnostics, RecordsThatTakeNoBytesAreFoundInAChainThatHoldsEachTwice) {
   std::string chain = "record Rec0 {}\n";

@@ -22,6 +22,11 @@ std::string homeOf(Kind kind) {
   return kind == Kind::Record ? "records" : "tables";
 }
 
+/// The name of the folder that a file lies directly in, whole: `messages.old` is not `messages`.
+std::string folderOf(const std::string& path) { return std::filesystem::path{path}.parent_path().filename().string(); }
+
+bool isHome(const std::string& folder) { return folder == "messages" || folder == "records" || folder == "tables"; }
+
 std::string kindName(Kind kind) {
   static const char* const kNames[] = {"message", "record", "tuple", "alias", "table"};
   return kNames[static_cast<int>(kind)];
@@ -59,10 +64,12 @@ class Checker {
     }
     catalogue_.inDependencyOrder(catalogue_.all(), [&](const Declarations& cycle) { reportCycle(cycle); });
     for (const SchemaFile& file : catalogue_.files()) {
+      checkFolder(file);
       checkFileName(file);
       if (!file.declarations.empty() && !travels(file.declarations.front().kind)) checkIncludes(file);
     }
     checkGeneratedFiles();
+    checkDataFiles();
   }
 
  private:
@@ -75,8 +82,9 @@ class Checker {
     if (kWireTypes.contains(name) || kCellTypes.contains(name) || kContainers.contains(name)) {
       error(where, quote(name) + " is the name of a built-in type");
     }
+    // A file in no such folder is refused once, by checkFolder.
     if (const std::string home = homeOf(declaration.kind);
-        std::filesystem::path{where.file}.parent_path().stem() != home) {
+        folderOf(where.file) != home && isHome(folderOf(where.file))) {
       error(where, quote(name) + " belongs in a file under " + quote(home));
     }
     if ((declaration.kind == Kind::Tuple || declaration.kind == Kind::Table) && declaration.fields.empty()) {
@@ -249,6 +257,15 @@ class Checker {
     return false;
   }
 
+  /// The build compiles the files of these folders alone, and not those of a folder inside them.
+  void checkFolder(const SchemaFile& file) {
+    const std::string folder = folderOf(file.path);
+    if (isHome(folder)) return;
+    error({file.path}, "this file lies in " + quote(folder) +
+                           ", but a schema file must lie directly in 'messages', 'records' or 'tables', by what it "
+                           "declares");
+  }
+
   /// A file's name becomes a part of names in C++.
   void checkFileName(const SchemaFile& file) {
     const std::string stem = std::filesystem::path{file.path}.stem().string();
@@ -281,6 +298,21 @@ class Checker {
                                        const std::string& otherPath) {
     return "this file would be generated as " + path + ", and " + otherFile + " as " + otherPath +
            ", which are one file where case is ignored";
+  }
+
+  /// A table reads `<folder>/<name>.json`, so no two may differ only in case, as their files would be one where case
+  /// is ignored. Tables of one name are refused as declared twice.
+  void checkDataFiles() {
+    std::map<std::string, const Declaration*> byFoldedPath;
+    for (const Declaration* table : catalogue_.all(Kind::Table)) {
+      const std::string path = table->folder + "/" + table->name;
+      const auto [first, isNew] = byFoldedPath.emplace(lowerCase(path), table);
+      const Declaration& other = *first->second;
+      if (isNew || other.name == table->name) continue;
+      error(table->location, quote(table->name) + " reads " + path + ".json, and " + quote(other.name) + " at " +
+                                 describe(other.location) + " reads " + other.folder + "/" + other.name +
+                                 ".json, which are one file where case is ignored; rename one");
+    }
   }
 
   /// Each table file becomes a header that includes those it uses, so none may lead back to itself.
