@@ -129,6 +129,20 @@ TEST(Diagnostics, TableFilesMayNotNeedEachOther) {
               testing::Contains(testing::StartsWith("tables/a:1:1: error: this file and tables/b need")));
 }
 
+// Each file of a loop is told, with the one of the loop that uses it; the file that the loop only uses is not.
+TEST(Diagnostics, EveryTableFileOfALoopIsTold) {
+  const Result result = compile({
+      {"tables/a", "tuple Aa { Bb b }"},
+      {"tables/b", "tuple Bb { int b }  tuple Bc { Cc c }  tuple Bd { Dd d }"},
+      {"tables/c", "tuple Cc { int c }  tuple Ca { Aa a }"},
+      {"tables/d", "tuple Dd { int d }"},
+  });
+  const char* const need = " need each other's tuples; move those to a third file";
+  EXPECT_THAT(result.errors, testing::ElementsAre("tables/a:1:1: error: this file and tables/c" + std::string{need},
+                                                  "tables/b:1:1: error: this file and tables/a" + std::string{need},
+                                                  "tables/c:1:1: error: this file and tables/b" + std::string{need}));
+}
+
 // Each pair is told once, at its later file, naming the earlier one.
 TEST(Diagnostics, TwoFilesThatWouldGiveOneGeneratedFileAreRefused) {
   const std::pair<std::vector<Source>, const char*> cases[] = {

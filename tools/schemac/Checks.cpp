@@ -63,10 +63,15 @@ class Checker {
       checkTypes(*declaration);
     }
     catalogue_.inDependencyOrder(catalogue_.all(), [&](const Declarations& cycle) { reportCycle(cycle); });
-    for (const SchemaFile& file : catalogue_.files()) {
+    const std::vector<const SchemaFile*> leadingBack = filesLeadingBack();
+    for (std::size_t index = 0; index < catalogue_.files().size(); ++index) {
+      const SchemaFile& file = catalogue_.files()[index];
       checkFolder(file);
       checkFileName(file);
-      if (!file.declarations.empty() && !travels(file.declarations.front().kind)) checkIncludes(file);
+      if (!file.declarations.empty() && !travels(file.declarations.front().kind) && leadingBack[index]) {
+        error({file.path},
+              "this file and " + leadingBack[index]->path + " need each other's tuples; move those to a third file");
+      }
     }
     checkGeneratedFiles();
     checkDataFiles();
@@ -315,19 +320,65 @@ class Checker {
     }
   }
 
-  /// Each table file becomes a header that includes those it uses, so none may lead back to itself.
-  void checkIncludes(const SchemaFile& file) {
-    std::set<std::string> reached;
-    for (std::vector<std::string> open{file.path}; !open.empty();) {
-      const std::string user = open.back();
-      open.pop_back();
-      for (const std::string& used : catalogue_.filesUsedBy(user)) {
-        if (used == file.path) {
-          return error({file.path}, "this file and " + user + " need each other's tuples; move those to a third file");
+  /// Each table file becomes a header that includes those it uses, so none may lead back to itself. For each file,
+  /// one that uses it and that it leads back to, or null. Those that lead to each other are found all at once, as the
+  /// strongly connected parts of the graph of files (by Tarjan's algorithm, with a stack of its own, as a schema can
+  /// chain more files than the stack would take calls).
+  std::vector<const SchemaFile*> filesLeadingBack() const {
+    const std::vector<SchemaFile>& files = catalogue_.files();
+    std::map<std::string, std::size_t> indexOf;
+    for (std::size_t index = 0; index < files.size(); ++index) indexOf.emplace(files[index].path, index);
+    std::vector<std::vector<std::size_t>> uses(files.size());
+    for (std::size_t index = 0; index < files.size(); ++index) {
+      for (const std::string& used : catalogue_.filesUsedBy(files[index].path)) uses[index].push_back(indexOf.at(used));
+    }
+
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> reachedAt(files.size(), kNone);
+    std::vector<std::size_t> lowest(files.size());
+    std::vector<std::size_t> part(files.size(), kNone);
+    std::vector<std::size_t> unplaced;
+    std::vector<std::pair<std::size_t, std::size_t>> path;  // each file on it, with the next of those it uses
+    std::size_t reached = 0;
+    std::size_t parts = 0;
+    const auto reach = [&](std::size_t file) {
+      reachedAt[file] = lowest[file] = reached++;
+      unplaced.push_back(file);
+      path.emplace_back(file, 0);
+    };
+    for (std::size_t root = 0; root < files.size(); ++root) {
+      if (reachedAt[root] == kNone) reach(root);
+      while (!path.empty()) {
+        const auto [file, next] = path.back();
+        if (next < uses[file].size()) {
+          ++path.back().second;
+          const std::size_t used = uses[file][next];
+          if (reachedAt[used] == kNone) {
+            reach(used);
+          } else if (part[used] == kNone) {
+            lowest[file] = std::min(lowest[file], reachedAt[used]);
+          }
+          continue;
         }
-        if (reached.insert(used).second) open.push_back(used);
+        path.pop_back();
+        if (!path.empty()) lowest[path.back().first] = std::min(lowest[path.back().first], lowest[file]);
+        if (lowest[file] != reachedAt[file]) continue;
+        for (std::size_t member = kNone; member != file;) {
+          member = unplaced.back();
+          unplaced.pop_back();
+          part[member] = parts;
+        }
+        ++parts;
       }
     }
+
+    std::vector<const SchemaFile*> leadingBack(files.size(), nullptr);
+    for (std::size_t user = 0; user < files.size(); ++user) {
+      for (const std::size_t used : uses[user]) {
+        if (part[used] == part[user] && !leadingBack[used]) leadingBack[used] = &files[user];
+      }
+    }
+    return leadingBack;
   }
 
   void refuseReserved(const Location& where, const std::string& name) {
