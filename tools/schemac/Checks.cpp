@@ -333,7 +333,7 @@ class Checker {
       for (const std::string& used : catalogue_.filesUsedBy(files[index].path)) uses[index].push_back(indexOf.at(used));
     }
 
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    constexpr auto kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> reachedAt(files.size(), kNone);
     std::vector<std::size_t> lowest(files.size());
     std::vector<std::size_t> part(files.size(), kNone);
