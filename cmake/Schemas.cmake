@@ -49,8 +49,8 @@ function(korvath_feature_name schema result)
   set(${result} ${name} PARENT_SCOPE)
 endfunction()
 
-# Writes each of `lines` on a line of the file at `path`, leaving the file untouched where it holds them already, so
-# that what depends on it is not made again.
+# Writes each further argument on a line of the file at `path`, leaving the file untouched where it holds them
+# already, so that what depends on it is not made again.
 function(korvath_write_lines path)
   string(JOIN "\n" text ${ARGN})
   set(written "")
