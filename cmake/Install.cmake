@@ -8,10 +8,16 @@ set(data_dir ${CMAKE_INSTALL_DATADIR}/korvath)
 
 install(TARGETS korvath EXPORT korvath INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # The headers that only the library's own sources include stay behind: a new header of that kind joins the list.
-install(DIRECTORY src/korvath ${KORVATH_GENERATED_DIR}/korvath
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN ProtoStructJit EXCLUDE
+install(DIRECTORY src/korvath
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h"
         REGEX "/config/(Cells|DescribeModule|JsonReader|ReadFile|Utf8)[.]h$" EXCLUDE
         REGEX "/(core/InPlace|net/Proto/RecordList|text/(Split|Tag))[.]h$" EXCLUDE)
+# The generated headers by name, which are those of the schemas of this build alone.
+foreach(header IN LISTS KORVATH_GENERATED_HEADERS)
+  cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${KORVATH_GENERATED_DIR} OUTPUT_VARIABLE relative)
+  cmake_path(GET relative PARENT_PATH folder)
+  install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
+endforeach()
 install(DIRECTORY res DESTINATION ${data_dir})
 
 install(EXPORT korvath NAMESPACE korvath:: FILE korvathTargets.cmake DESTINATION ${package_dir})

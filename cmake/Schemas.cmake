@@ -31,12 +31,16 @@ function(korvath_find_schemac command dependencies)
   endif()
 endfunction()
 
-# schema/messages/corps_war.schema gives CorpsWar.
+# schema/messages/corps_war.schema gives CorpsWar. A name that the schema compiler refuses, such as _mail, still
+# gives one, so that its error shows.
 function(korvath_feature_name schema result)
   cmake_path(GET schema STEM stem)
   string(REPLACE "_" ";" words ${stem})
   set(name "")
   foreach(word IN LISTS words)
+    if(word STREQUAL "")
+      continue()
+    endif()
     string(SUBSTRING ${word} 0 1 initial)
     string(SUBSTRING ${word} 1 -1 rest)
     string(TOUPPER ${initial} initial)
@@ -45,21 +49,38 @@ function(korvath_feature_name schema result)
   set(${result} ${name} PARENT_SCOPE)
 endfunction()
 
-# Adds the code generated from schema/ to `target`.
+# Writes each further argument on a line of the file at `path`, leaving the file untouched where it holds them
+# already, so that what depends on it is not made again.
+function(korvath_write_lines path)
+  string(JOIN "\n" text ${ARGN})
+  set(written "")
+  if(EXISTS ${path})
+    file(READ ${path} written)
+  endif()
+  if(NOT written STREQUAL "${text}\n")
+    file(WRITE ${path} "${text}\n")
+  endif()
+endfunction()
+
+# Adds the code generated from schema/ to `target`, and sets KORVATH_GENERATED_HEADERS to the headers among it.
 function(korvath_compile_schemas target)
   set(net ${KORVATH_GENERATED_DIR}/korvath/net/Proto)
   set(config ${KORVATH_GENERATED_DIR}/korvath/config)
   set(generated ${net}/ProtoStructJit.h ${net}/ProtoJit.h ${net}/DispatchTable.cpp ${config}/Rows.h
                 ${config}/ModuleList.cpp ${KORVATH_GENERATED_DIR}/testing/WireWalk.h)
 
-  file(GLOB schemas CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/schema/*/*.schema)
+  # Every schema file, in any folder, so that the schema compiler refuses one that lies where the build would not
+  # look for it.
+  file(GLOB_RECURSE schemas CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/schema/*.schema)
   foreach(schema IN LISTS schemas)
     korvath_feature_name(${schema} feature)
-    if(schema MATCHES "^schema/records/")
+    cmake_path(GET schema PARENT_PATH folder)
+    cmake_path(GET folder FILENAME folder)
+    if(folder STREQUAL "records")
       list(APPEND generated ${net}/ProtoStructJit/${feature}.cpp)
-    elseif(schema MATCHES "^schema/messages/")
+    elseif(folder STREQUAL "messages")
       list(APPEND generated ${net}/ProtoJit/${feature}.h ${net}/ProtoJit/${feature}.cpp)
-    else()
+    elseif(folder STREQUAL "tables")
       list(APPEND generated ${config}/rows/${feature}.h ${config}/rows/${feature}.cpp)
     endif()
   endforeach()
@@ -67,20 +88,40 @@ function(korvath_compile_schemas target)
   list(REMOVE_DUPLICATES generated)
   list(TRANSFORM schemas PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE schema_paths)
 
-  # The compiler leaves unchanged files untouched, so a stamp says when it last ran.
+  # The compiler reads the paths of the schemas from a file, one a line, so that a failed step prints a short command.
+  set(schema_list ${KORVATH_GENERATED_DIR}/schemas.txt)
+  korvath_write_lines(${schema_list} ${schemas})
+  set(generated_list ${KORVATH_GENERATED_DIR}/generated.txt)
+  korvath_write_lines(${generated_list} ${generated})
+
+  # The compiler leaves unchanged files untouched, so a stamp says when it last ran. Ninja's report of a failed step
+  # names all its outputs, here hundreds of paths before the errors, so the step that may fail owns its stamp alone,
+  # and a second step owns the generated files.
   korvath_find_schemac(schemac schemac_dependencies)
   set(stamp ${KORVATH_GENERATED_DIR}/stamp)
   add_custom_command(OUTPUT ${stamp}
-    BYPRODUCTS ${generated}
-    COMMAND ${schemac} ${KORVATH_GENERATED_DIR} ${schemas}
+    COMMAND ${schemac} ${KORVATH_GENERATED_DIR} @${schema_list}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${schemac_dependencies} ${schema_paths}
+    DEPENDS ${schemac_dependencies} ${schema_list} ${schema_paths}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Compiling the schemas"
     VERBATIM)
-  add_custom_target(korvath_schemas DEPENDS ${stamp})
+  set(generated_stamp ${KORVATH_GENERATED_DIR}/generated-stamp)
+  add_custom_command(OUTPUT ${generated_stamp}
+    BYPRODUCTS ${generated}
+    COMMAND ${CMAKE_COMMAND} -DSCHEMAC=${schemac} -DOUTPUT=${KORVATH_GENERATED_DIR} -DSCHEMAS=${schema_list}
+            -DGENERATED=${generated_list} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GenerateMissing.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${generated_stamp}
+    DEPENDS ${stamp}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking the generated files"
+    VERBATIM)
+  add_custom_target(korvath_schemas DEPENDS ${generated_stamp})
   add_dependencies(${target} korvath_schemas)
   target_sources(${target} PRIVATE ${generated})
+  set(headers ${generated})
+  list(FILTER headers INCLUDE REGEX "/korvath/.*\\.h$")
+  set(KORVATH_GENERATED_HEADERS ${headers} PARENT_SCOPE)
 
   # For size, with any compiler. A message's codec is short and runs once a packet, and there are thousands of them;
   # the time goes into the records. A source of rows reads its tables' cells as they load; its code is 30% smaller so

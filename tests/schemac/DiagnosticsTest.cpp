@@ -204,6 +204,20 @@ TEST(Diagnostics, TableFilesMayNotNeedEachOther) {
               testing::Contains(testing::StartsWith("tables/a:1:1: error: this file and tables/b need")));
 }
 
+// Each file of a loop is told, with the one of the loop that uses it; the file that the loop only uses is not.
+TEST(Diagnostics, EveryTableFileOfALoopIsTold) {
+  const Result result = compile({
+      {"tables/a", "tuple Aa { Bb b }"},
+      {"tables/b", "tuple Bb { int b }  tuple Bc { Cc c }  tuple Bd { Dd d }"},
+      {"tables/c", "tuple Cc { int c }  tuple Ca { Aa a }"},
+      {"tables/d", "tuple Dd { int d }"},
+  });
+  const char* const need = " need each other's tuples; move those to a third file";
+  EXPECT_THAT(result.errors, testing::ElementsAre("tables/a:1:1: error: this file and tables/c" + std::string{need},
+                                                  "tables/b:1:1: error: this file and tables/a" + std::string{need},
+                                                  "tables/c:1:1: error: this file and tables/b" + std::string{need}));
+}
+
 // Each pair is told once, at its later file, naming the earlier one.
 TEST(Diagnostics, TwoFilesThatWouldGiveOneGeneratedFileAreRefused) {
   const std::pair<std::vector<Source>, const char*> cases[] = {
@@ -223,6 +237,42 @@ TEST(Diagnostics, TwoFilesThatWouldGiveOneGeneratedFileAreRefused) {
        "messages/mail.schema"},
   };
   for (const auto& [sources, error] : cases) EXPECT_THAT(compile(sources).errors, testing::ElementsAre(error));
+}
+
+// The build compiles only the files directly in these three folders, and tables read their data files by name.
+TEST(Diagnostics, NothingIsLeftOutOrReadTwiceWithoutAWord) {
+  const std::pair<Source, const char*> cases[] = {
+      {{"schema/messages.old/mail.schema", "message Aa = 1 {}\nmessage Bb = 2 {}"},
+       "schema/messages.old/mail.schema:1:1: error: this file lies in 'messages.old', but a schema file must lie "
+       "directly in 'messages', 'records' or 'tables', by what it declares"},
+      {{"schema/messages/sub/mail.schema", "message Aa = 1 {}"},
+       "schema/messages/sub/mail.schema:1:1: error: this file lies in 'sub', but a schema file must lie directly in "
+       "'messages', 'records' or 'tables', by what it declares"},
+      {{"schema/items.schema", "record Aa {}"},
+       "schema/items.schema:1:1: error: this file lies in 'schema', but a schema file must lie directly in 'messages', "
+       "'records' or 'tables', by what it declares"},
+      {{"tables/a", "table ProbeCfg in res/config { int a }\ntable probecfg in res/config { int a }"},
+       "tables/a:2:7: error: 'probecfg' reads res/config/probecfg.json, and 'ProbeCfg' at tables/a:1:7 reads "
+       "res/config/ProbeCfg.json, which are one file where case is ignored; rename one"},
+      {{"tables/a", "table ProbeCfg in res/Config { int a }\ntable PROBECfg in res/config { int a }"},
+       "tables/a:2:7: error: 'PROBECfg' reads res/config/PROBECfg.json, and 'ProbeCfg' at tables/a:1:7 reads "
+       "res/Config/ProbeCfg.json, which are one file where case is ignored; rename one"},
+  };
+  for (const auto& [source, error] : cases) EXPECT_THAT(compile({source}).errors, testing::ElementsAre(error));
+}
+
+// Records that hold each other many times over are judged once each: here 2^30 paths lead to the bottom of the chain.
+TEST(Diagnostics, RecordsThatTakeNoBytesAreFoundInAChainThatHoldsEachTwice) {
+  std::string chain = "record Rec0 {}\n";
+  for (int link = 1; link < 30; ++link) {
+    const std::string below = "Rec" + std::to_string(link - 1);
+    chain += "record Rec" + std::to_string(link) + " { " + below + " a  " + below + " b }\n";
+  }
+  EXPECT_THAT(compile({{"records/a", chain + "record Top { Rec29 a  Int8 b }\nrecord Holder { list<Top> l }"}}).errors,
+              testing::IsEmpty());
+  EXPECT_THAT(compile({{"records/a", chain + "record Holder { list<Rec29> l }"}}).errors,
+              testing::ElementsAre("records/a:31:17: error: 'Rec29' takes no bytes on the wire, so a list of it would "
+                                   "not be bounded by the bytes that arrive"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ Catalogue::Catalogue(std::vector<SchemaFile> files) : files_(std::move(files)) {
       hold(declaration.target);
       for (const Field& field : declaration.fields) hold(field.type);
     }
+    filesByPath_[file.path].push_back(&file);
   }
   // Of a name declared twice, the one that the others hold stands, so that they are not blamed for the other, which
   // is then told that its name is taken.
@@ -54,9 +55,11 @@ bool Catalogue::isOmissible(const Type& type) const {
 
 Declarations Catalogue::usedBy(const Declaration& holder) const {
   Declarations used;
+  std::set<const Declaration*> seen;
+  // Types nest only a few deep, as the parser allows.
   const std::function<void(const Type&)> collect = [&](const Type& type) {
     const Declaration* named = find(type.name);
-    if (named && std::find(used.begin(), used.end(), named) == used.end()) used.push_back(named);
+    if (named && seen.insert(named).second) used.push_back(named);
     for (const Type& argument : type.arguments) collect(argument);
   };
   collect(holder.target);
@@ -66,9 +69,12 @@ Declarations Catalogue::usedBy(const Declaration& holder) const {
 
 std::set<std::string> Catalogue::filesUsedBy(const std::string& path) const {
   std::set<std::string> paths;
-  for (const Declaration* holder : all_) {
-    if (holder->location.file != path) continue;
-    for (const Declaration* used : usedBy(*holder)) paths.insert(used->location.file);
+  const auto files = filesByPath_.find(path);
+  if (files == filesByPath_.end()) return paths;
+  for (const SchemaFile* file : files->second) {
+    for (const Declaration& holder : file->declarations) {
+      for (const Declaration* used : usedBy(holder)) paths.insert(used->location.file);
+    }
   }
   paths.erase(path);
   return paths;
@@ -78,17 +84,38 @@ Declarations Catalogue::inDependencyOrder(const Declarations& wanted,
                                           const std::function<void(const Declarations&)>& onCycle) const {
   std::set<const Declaration*> waiting{wanted.begin(), wanted.end()};
   Declarations ordered;
-  Declarations chain;
-  const std::function<void(const Declaration*)> place = [&](const Declaration* declaration) {
-    const auto earlier = std::find(chain.begin(), chain.end(), declaration);
-    if (earlier != chain.end() && onCycle) onCycle({earlier, chain.end()});
-    if (waiting.erase(declaration) == 0) return;
-    chain.push_back(declaration);
-    for (const Declaration* used : usedBy(*declaration)) place(used);
-    chain.pop_back();
-    ordered.push_back(declaration);
+  // The declarations being placed, each with those it uses and how many of those it has placed. A schema can chain
+  // more records than the stack would take calls, so the chain is kept here.
+  struct Placing {
+    const Declaration* declaration;
+    Declarations used;
+    std::size_t next = 0;
   };
-  for (const Declaration* declaration : wanted) place(declaration);
+  std::vector<Placing> chain;
+  std::map<const Declaration*, std::size_t> placeInChain;
+  const auto start = [&](const Declaration* declaration) {
+    if (const auto earlier = placeInChain.find(declaration); earlier != placeInChain.end() && onCycle) {
+      Declarations cycle;
+      for (std::size_t link = earlier->second; link < chain.size(); ++link) cycle.push_back(chain[link].declaration);
+      onCycle(cycle);
+    }
+    if (waiting.erase(declaration) == 0) return;
+    placeInChain.emplace(declaration, chain.size());
+    chain.push_back({declaration, usedBy(*declaration)});
+  };
+  for (const Declaration* declaration : wanted) {
+    start(declaration);
+    while (!chain.empty()) {
+      Placing& last = chain.back();
+      if (last.next < last.used.size()) {
+        start(last.used[last.next++]);
+        continue;
+      }
+      ordered.push_back(last.declaration);
+      placeInChain.erase(last.declaration);
+      chain.pop_back();
+    }
+  }
   return ordered;
 }
 

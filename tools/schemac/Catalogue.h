@@ -50,6 +50,8 @@ class Catalogue {
   std::vector<SchemaFile> files_;
   Declarations all_;
   std::map<std::string, const Declaration*> byName_;
+  /// A path given twice names two files.
+  std::map<std::string, std::vector<const SchemaFile*>> filesByPath_;
 };
 
 }  // namespace schemac

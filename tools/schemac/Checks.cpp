@@ -22,6 +22,11 @@ std::string homeOf(Kind kind) {
   return kind == Kind::Record ? "records" : "tables";
 }
 
+/// The name of the folder that a file lies directly in, whole: `messages.old` is not `messages`.
+std::string folderOf(const std::string& path) { return std::filesystem::path{path}.parent_path().filename().string(); }
+
+bool isHome(const std::string& folder) { return folder == "messages" || folder == "records" || folder == "tables"; }
+
 std::string kindName(Kind kind) {
   static const char* const kNames[] = {"message", "record", "tuple", "alias", "table"};
   return kNames[static_cast<int>(kind)];
@@ -88,6 +93,7 @@ class Checker {
     for (const Declaration* table : catalogue_.all(Kind::Table)) {
       columnArrays_.emplace(columnArray(*table), "the array of the columns of " + quote(table->name));
     }
+    findRecordsThatTakeNoBytes();
   }
 
   void run() {
@@ -99,11 +105,18 @@ class Checker {
       checkTypes(*declaration);
     }
     catalogue_.inDependencyOrder(catalogue_.all(), [&](const Declarations& cycle) { reportCycle(cycle); });
-    for (const SchemaFile& file : catalogue_.files()) {
+    const std::vector<const SchemaFile*> leadingBack = filesLeadingBack();
+    for (std::size_t index = 0; index < catalogue_.files().size(); ++index) {
+      const SchemaFile& file = catalogue_.files()[index];
+      checkFolder(file);
       checkFileName(file);
-      if (!file.declarations.empty() && !travels(file.declarations.front().kind)) checkIncludes(file);
+      if (!file.declarations.empty() && !travels(file.declarations.front().kind) && leadingBack[index]) {
+        error({file.path},
+              "this file and " + leadingBack[index]->path + " need each other's tuples; move those to a third file");
+      }
     }
     checkGeneratedFiles();
+    checkDataFiles();
   }
 
  private:
@@ -116,8 +129,9 @@ class Checker {
     if (kWireTypes.contains(name) || kCellTypes.contains(name) || kContainers.contains(name)) {
       error(where, quote(name) + " is the name of a built-in type");
     }
+    // A file in no such folder is refused once, by checkFolder.
     if (const std::string home = homeOf(declaration.kind);
-        std::filesystem::path{where.file}.parent_path().stem() != home) {
+        folderOf(where.file) != home && isHome(folderOf(where.file))) {
       error(where, quote(name) + " belongs in a file under " + quote(home));
     }
     if ((declaration.kind == Kind::Tuple || declaration.kind == Kind::Table) && declaration.fields.empty()) {
@@ -263,12 +277,18 @@ class Checker {
   }
 
   /// A record with no fields, or with only records that take no bytes. A record that holds itself is refused anyway.
-  bool takesNoBytes(const Declaration& record, std::set<const Declaration*> open = {}) const {
-    if (!open.insert(&record).second) return false;
-    return std::all_of(record.fields.begin(), record.fields.end(), [&](const Field& field) {
-      const Declaration* held = catalogue_.find(field.type.name);
-      return held && held->kind == Kind::Record && takesNoBytes(*held, open);
-    });
+  bool takesNoBytes(const Declaration& record) const { return takingNoBytes_.contains(&record); }
+
+  /// Judges each record once, after those it holds, since records may hold each other many times over.
+  void findRecordsThatTakeNoBytes() {
+    for (const Declaration* record : catalogue_.inDependencyOrder(catalogue_.all(Kind::Record))) {
+      if (std::all_of(record->fields.begin(), record->fields.end(), [&](const Field& field) {
+            const Declaration* held = catalogue_.find(field.type.name);
+            return held && takingNoBytes_.contains(held);
+          })) {
+        takingNoBytes_.insert(record);
+      }
+    }
   }
 
   /// `column`: whether the type is a table's column, where a map may stand.
@@ -307,6 +327,15 @@ class Checker {
     return false;
   }
 
+  /// The build compiles the files of these folders alone, and not those of a folder inside them.
+  void checkFolder(const SchemaFile& file) {
+    const std::string folder = folderOf(file.path);
+    if (isHome(folder)) return;
+    error({file.path}, "this file lies in " + quote(folder) +
+                           ", but a schema file must lie directly in 'messages', 'records' or 'tables', by what it "
+                           "declares");
+  }
+
   /// A file's name becomes a part of names in C++.
   void checkFileName(const SchemaFile& file) {
     const std::string stem = std::filesystem::path{file.path}.stem().string();
@@ -341,19 +370,80 @@ class Checker {
            ", which are one file where case is ignored";
   }
 
-  /// Each table file becomes a header that includes those it uses, so none may lead back to itself.
-  void checkIncludes(const SchemaFile& file) {
-    std::set<std::string> reached;
-    for (std::vector<std::string> open{file.path}; !open.empty();) {
-      const std::string user = open.back();
-      open.pop_back();
-      for (const std::string& used : catalogue_.filesUsedBy(user)) {
-        if (used == file.path) {
-          return error({file.path}, "this file and " + user + " need each other's tuples; move those to a third file");
+  /// A table reads `<folder>/<name>.json`, so no two may differ only in case, as their files would be one where case
+  /// is ignored. Tables of one name are refused as declared twice.
+  void checkDataFiles() {
+    std::map<std::string, const Declaration*> byFoldedPath;
+    for (const Declaration* table : catalogue_.all(Kind::Table)) {
+      const std::string path = table->folder + "/" + table->name;
+      const auto [first, isNew] = byFoldedPath.emplace(lowerCase(path), table);
+      const Declaration& other = *first->second;
+      if (isNew || other.name == table->name) continue;
+      error(table->location, quote(table->name) + " reads " + path + ".json, and " + quote(other.name) + " at " +
+                                 describe(other.location) + " reads " + other.folder + "/" + other.name +
+                                 ".json, which are one file where case is ignored; rename one");
+    }
+  }
+
+  /// Each table file becomes a header that includes those it uses, so none may lead back to itself. For each file,
+  /// one that uses it and that it leads back to, or null. Those that lead to each other are found all at once, as the
+  /// strongly connected parts of the graph of files (by Tarjan's algorithm, with a stack of its own, as a schema can
+  /// chain more files than the stack would take calls).
+  std::vector<const SchemaFile*> filesLeadingBack() const {
+    const std::vector<SchemaFile>& files = catalogue_.files();
+    std::map<std::string, std::size_t> indexOf;
+    for (std::size_t index = 0; index < files.size(); ++index) indexOf.emplace(files[index].path, index);
+    std::vector<std::vector<std::size_t>> uses(files.size());
+    for (std::size_t index = 0; index < files.size(); ++index) {
+      for (const std::string& used : catalogue_.filesUsedBy(files[index].path)) uses[index].push_back(indexOf.at(used));
+    }
+
+    constexpr auto kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> reachedAt(files.size(), kNone);
+    std::vector<std::size_t> lowest(files.size());
+    std::vector<std::size_t> part(files.size(), kNone);
+    std::vector<std::size_t> unplaced;
+    std::vector<std::pair<std::size_t, std::size_t>> path;  // each file on it, with the next of those it uses
+    std::size_t reached = 0;
+    std::size_t parts = 0;
+    const auto reach = [&](std::size_t file) {
+      reachedAt[file] = lowest[file] = reached++;
+      unplaced.push_back(file);
+      path.emplace_back(file, 0);
+    };
+    for (std::size_t root = 0; root < files.size(); ++root) {
+      if (reachedAt[root] == kNone) reach(root);
+      while (!path.empty()) {
+        const auto [file, next] = path.back();
+        if (next < uses[file].size()) {
+          ++path.back().second;
+          const std::size_t used = uses[file][next];
+          if (reachedAt[used] == kNone) {
+            reach(used);
+          } else if (part[used] == kNone) {
+            lowest[file] = std::min(lowest[file], reachedAt[used]);
+          }
+          continue;
         }
-        if (reached.insert(used).second) open.push_back(used);
+        path.pop_back();
+        if (!path.empty()) lowest[path.back().first] = std::min(lowest[path.back().first], lowest[file]);
+        if (lowest[file] != reachedAt[file]) continue;
+        for (std::size_t member = kNone; member != file;) {
+          member = unplaced.back();
+          unplaced.pop_back();
+          part[member] = parts;
+        }
+        ++parts;
       }
     }
+
+    std::vector<const SchemaFile*> leadingBack(files.size(), nullptr);
+    for (std::size_t user = 0; user < files.size(); ++user) {
+      for (const std::size_t used : uses[user]) {
+        if (part[used] == part[user] && !leadingBack[used]) leadingBack[used] = &files[user];
+      }
+    }
+    return leadingBack;
   }
 
   void refuseReserved(const Location& where, const std::string& name) {
@@ -450,6 +540,7 @@ class Checker {
   /// The arrays that the generated code declares in the namespaces of the types, with what they are.
   std::map<std::string, std::string> messageArrays_;
   std::map<std::string, std::string> columnArrays_;
+  std::set<const Declaration*> takingNoBytes_;
 };
 
 }  // namespace

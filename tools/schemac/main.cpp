@@ -5,18 +5,19 @@
 
 int main(int argc, char** argv) try {
   if (argc < 3) {
-    std::cerr << "usage: schemac OUTPUT_FOLDER SCHEMA...\n";
+    std::cerr << "usage: schemac OUTPUT_FOLDER SCHEMA... (or @FILE, for the paths in FILE, one a line)\n";
     return 2;
   }
   std::vector<schemac::Source> sources;
-  for (int i = 2; i < argc; ++i) sources.push_back({argv[i], schemac::readFile(argv[i])});
+  for (const std::string& path : schemac::schemaPaths({argv + 2, argv + argc})) {
+    sources.push_back({path, schemac::readFile(path)});
+  }
 
   const schemac::Result result = schemac::compile(sources);
   for (const std::string& error : result.errors) std::cerr << error << '\n';
-  for (const schemac::CppFile& file : result.files) {
-    schemac::updateFile(std::filesystem::path{argv[1]} / file.path(), file.text());
-  }
-  return result.errors.empty() ? 0 : 1;
+  if (!result.errors.empty()) return 1;
+  schemac::writeFiles(argv[1], result.files);
+  return 0;
 } catch (const std::exception& failure) {
   std::cerr << "schemac: " << failure.what() << '\n';
   return 1;
