@@ -34,7 +34,8 @@ void defineTuple(CppFile& out, const Catalogue& catalogue, const Declaration& tu
   std::vector<std::string> members;
   for (const Field& field : tuple.fields) {
     const std::string member = cpp::kTuple + "." + memberName(field.name.prefix);
-    members.push_back(catalogue.isOmissible(field.type) ? cpp::kDetail + "::Omissible{" + member + "}" : member);
+    members.push_back(catalogue.isOmissible(field.type) ? (cpp::kDetail + "::Omissible{").append(member).append("}")
+                                                        : member);
   }
   const std::string list = join(members, ", ");
   out.line("\nvoid ", cpp::kReadCell, "(", reader(), ", ", tuple.name, "& ", cpp::kTuple, ") { ", cpp::kDetail,
