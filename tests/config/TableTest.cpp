@@ -157,14 +157,16 @@ TEST(Tables, TheFileReaderQuotesThePathAndSaysWhyItCannotReadAFile) {
   std::filesystem::remove_all(root);
 }
 
+// A key is read once its escapes are undone, so "1\u0030" is 10 too.
 TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
   const Tables tables = tablesFrom({{"Act_12017Cfg", R"({"10": {"jbreward": 1}, "0": {"jbreward": 2150003621500043},
                                      "9": {"jbreward": -9223372036854775808}, "10": {"jbreward": 4},
-                                     "-9223372036854775808": {"jbreward": 5}, "-5": {"jbreward": 6}})"}});
+                                     "-9223372036854775808": {"jbreward": 5}, "-5": {"jbreward": 6},
+                                     "1\u0030": {"jbreward": 7}})"}});
   std::vector<std::pair<std::int64_t, std::int64_t>> rows;
   for (const Act_12017Cfg& row : tables.get<Act_12017Cfg>()) rows.emplace_back(row.key, row.jbreward);
   EXPECT_THAT(rows, ElementsAre(std::pair{INT64_MIN, 5}, std::pair{-5, 6}, std::pair{0, 2150003621500043},
-                                std::pair{9, INT64_MIN}, std::pair{10, 4}));
+                                std::pair{9, INT64_MIN}, std::pair{10, 7}));
   EXPECT_EQ(tables.get<Act_12017Cfg>().find(1), nullptr);
 }
 
@@ -325,6 +327,7 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {Act_12014Cfg::kModule, R"({"1": {"guanqia": [10000000000000000000]}})", "1:20: row 1, field guanqia: the integer does not fit in 64 bits"},
       {names, R"({"1": {"name": "abc)", "1:16: row 1, field name: the string never ends"},
       {names, "{\"1\": {\"name\": \"a\nb\"}}", "1:18: row 1, field name: control character in a string"},
+      {names, "{\"1\": {\"name\": \"ab\xE2\"}}", "1:19: row 1, field name: invalid UTF-8"},
       {names, R"({"1": {"name": "a\n\x"}})", "1:20: row 1, field name: invalid escape"},
       {names, R"({"1": {"name": "\u12"}})", "1:17: row 1, field name: invalid escape"},
       {names, R"({"1": {"name": "\ud83dx"}})", "1:17: row 1, field name: half of a surrogate pair"},
@@ -347,38 +350,44 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
   }
 }
 
-// A long text is scanned many bytes at a time, so each sequence is tried at every place of such a step.
+// A long text is scanned many bytes at a time, so each sequence is tried at every place of such a step. The error
+// points at the first byte of the letter that is wrong, even where a later byte shows it.
 TEST(Table, OnlyWellFormedUtf8IsText) {
-  const std::pair<std::string, bool> cases[] = {
-      {"\x7F", true},
-      {"\xC2\x80", true},
-      {"\xE0\xA0\x80", true},
-      {"\xED\x9F\xBF", true},
-      {"\xF0\x90\x80\x80", true},
-      {"\xF4\x8F\xBF\xBF", true},
-      {"\x1F", false},
-      {"\x80", false},
-      {"\xC1\xBF", false},
-      {"\xC2", false},
-      {"\xC2\x80\x80", false},
-      {"\xE0\x9F\xBF", false},
-      {"\xE4\xB8", false},
-      {"\xED\xA0\x80", false},
-      {"\xF0\x8F\xBF\xBF", false},
-      {"\xF0\x90\x80", false},
-      {"\xF4\x90\x80\x80", false},
-      {"\xFF", false},
+  constexpr std::size_t kWell = std::string::npos;
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"\x7F", kWell},
+      {"\xC2\x80", kWell},
+      {"\xE0\xA0\x80", kWell},
+      {"\xED\x9F\xBF", kWell},
+      {"\xF0\x90\x80\x80", kWell},
+      {"\xF4\x8F\xBF\xBF", kWell},
+      {"\x1F", 0},
+      {"\x80", 0},
+      {"\xC1\xBF", 0},
+      {"\xC2", 0},
+      {"\xC2\x80\x80", 2},
+      {"\xE0\x9F\xBF", 0},
+      {"\xE4\xB8", 0},
+      {"\xED\xA0\x80", 0},
+      {"\xF0\x8F\xBF\xBF", 0},
+      {"\xF0\x90\x80", 0},
+      {"\xF4\x90\x80\x80", 0},
+      {"\xFF", 0},
   };
-  for (const auto& [bytes, wellFormed] : cases) {
+  const std::string before = R"({"1": {"name": ")";
+  for (const auto& [bytes, wrongAt] : cases) {
     for (std::size_t place = 0; place < 70; ++place) {
       for (const std::string& tail : {std::string{}, std::string(70, 'z')}) {
         std::string text(place, 'a');
         text.append(bytes).append(tail);
-        const Tables tables = tablesFrom({{"AttrChangeReasonCfg", R"({"1": {"name": ")" + text + R"("}})"}});
-        if (wellFormed) {
+        const Tables tables = tablesFrom({{"AttrChangeReasonCfg", before + text + R"("}})"}});
+        if (wrongAt == kWell) {
           EXPECT_EQ(tables.get<AttrChangeReasonCfg>().at(1).name, text);
         } else {
-          EXPECT_THROW(tables.get<AttrChangeReasonCfg>(), TableError) << testing::PrintToString(text);
+          const std::string where =
+              ":1:" + std::to_string(before.size() + place + wrongAt + 1) + ": row 1, field name: ";
+          EXPECT_THAT([&] { tables.get<AttrChangeReasonCfg>(); }, ThrowsMessage<TableError>(testing::HasSubstr(where)))
+              << testing::PrintToString(text);
         }
       }
     }

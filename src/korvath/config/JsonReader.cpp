@@ -200,7 +200,9 @@ std::optional<std::int64_t> JsonReader::nextIntegerKey() {
   if (!key) return std::nullopt;
   const auto integer = parseInteger(*key);
   if (!integer) fail("expected an integer as key, found " + quoted(*key));
-  // Only one spelling a key, so that "05" and "5" cannot stand for one row unseen.
+  // One spelling a number, so that "05" cannot stand for the row "5" unseen. The file's escapes are undone first, as
+  // in any string: "\u0031" is the key 1, and where "1" is written too, the later of the two stands, as for any key
+  // written twice.
   char buffer[20];  // as long as the lowest integer
   const std::string_view written{
       buffer, static_cast<std::size_t>(std::to_chars(buffer, std::end(buffer), *integer).ptr - buffer)};
