@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
+#include "korvath/config/KeyHash.h"
 #include "korvath/config/Rows.h"
 #include "support/ShippedTables.h"
 #include "support/TablesFrom.h"
@@ -348,6 +351,78 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
     EXPECT_THAT([&] { AnyTable::parse(each.module, each.json); },
                 ThrowsMessage<TableError>(StrEq(std::string{each.module.path} + ".json:" + each.error)));
   }
+}
+
+// Keys that an unkeyed hash would put in one bucket, since they are multiples of the number of buckets that a map
+// of as many keys has, or of the slots of the rows' index, a power of two.
+TEST(Table, KeysChosenToCollideSpreadOverTheBuckets) {
+  constexpr std::int64_t kKeys = 4000;
+  std::unordered_map<std::int64_t, std::int64_t> plain;
+  for (std::int64_t key = 0; key < kKeys; ++key) plain[key];
+  std::string json = R"({"1": {)";
+  for (std::int64_t key = 0; key < kKeys; ++key) {
+    json +=
+        (key == 0 ? "\"" : ", \"") + std::to_string(key * static_cast<std::int64_t>(plain.bucket_count())) + "\": 1";
+  }
+  const Tables tables = tablesFrom({{"ZuoBiaoCfg", json + "}}"}});
+  const auto& cells = tables.get<ZuoBiaoCfg>().at(1).cells;
+  ASSERT_EQ(cells.size(), kKeys);
+  std::size_t fullest = 0;
+  for (std::size_t bucket = 0; bucket < cells.bucket_count(); ++bucket) {
+    fullest = std::max(fullest, cells.bucket_size(bucket));
+  }
+  EXPECT_LE(fullest, 12U);
+
+  constexpr std::uint64_t kSlots = 1 << 13;
+  std::vector<int> slots(kSlots);
+  for (std::int64_t key = 0; key < kKeys; ++key) {
+    ++slots[detail::mixKey(key * static_cast<std::int64_t>(kSlots), detail::hashSecret().first) % kSlots];
+  }
+  EXPECT_LE(*std::max_element(slots.begin(), slots.end()), 12);
+}
+
+// The text keys' hash is SipHash, whose authors give this of SipHash-2-4 for the key 00 01 ... 0f.
+TEST(Table, TextKeysAreHashedWithASecret) {
+  const detail::HashSecret secret{0x0706050403020100, 0x0F0E0D0C0B0A0908};
+  EXPECT_EQ(detail::sipHash("", secret, 2, 4), 0x726FDB47DD0E0E31U);
+  EXPECT_EQ(detail::sipHash(std::string_view{"\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E", 15},
+                            secret, 2, 4),
+            0xA129CA6149BE45E5U);
+}
+
+// Shapes that take many times their bytes: rows that are empty maps, a list of empty lists and a `Value` list of
+// digits. Each is refused, where it would go beyond the limit, at the row that does.
+TEST(Table, AFileThatWouldTakeTooMuchMemoryIsRefusedByName) {
+  const auto repeated = [](const std::string& each, int count) {
+    std::string list;
+    for (int index = 0; index < count; ++index) list += (index == 0 ? "" : ",") + each;
+    return list;
+  };
+  const auto activity = [](const std::string& field, const std::string& list) {
+    std::string json = R"({"1": {"item": 0, "gailv": 0, "jingyan": [], "khdshow": [])";
+    for (const char* each : {"guanqia", "grmubiao", "grreward"}) {
+      json += std::string{", \""} + each + "\": " + (each == field ? list : "[]");
+    }
+    return json + "}}";
+  };
+  const struct {
+    const Module& module;
+    std::string json;
+    std::string where;
+  } cases[] = {
+      {ZuoBiaoCfg::kModule, "[" + repeated("{}", 5000) + "]", ":1:"},
+      {Act_12014Cfg::kModule, activity("grreward", "[" + repeated("[]", 20000) + "]"), ": row 1, field grreward: "},
+      {Act_12014Cfg::kModule, activity("guanqia", "[" + repeated("0", 20000) + "]"), ": row 1, field guanqia: "},
+  };
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { AnyTable::parse(each.module, each.json); },
+                ThrowsMessage<TableError>(testing::AllOf(
+                    testing::StartsWith(std::string{each.module.path} + ".json:1:"), testing::HasSubstr(each.where),
+                    testing::EndsWith("the table would take more than 16 times the file's " +
+                                      std::to_string(each.json.size()) + " bytes of memory"))));
+  }
+  // As many rows of a few bytes more, which their struct fills, are within it.
+  EXPECT_EQ(AnyTable::parse(Act_12017Cfg::kModule, "[" + repeated(R"({"jbreward": 1})", 5000) + "]")->size(), 5000U);
 }
 
 // A long text is scanned many bytes at a time, so each sequence is tried at every place of such a step. The error
