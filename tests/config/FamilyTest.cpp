@@ -110,11 +110,12 @@ TEST(Table, ALoadThatTheSystemHasNoMemoryForIsRefusedByName) {
   for (int index = 0; index < 100000; ++index) json += ", 0";
   json += "]}}";
   const LargeBlocksRefused refused{std::size_t{1} << 19};
-  EXPECT_THAT([&] { AnyTable::parse(Act_12014Cfg::kModule, json); },
-              testing::ThrowsMessage<TableError>(testing::StrEq(
-                  "res/abroad/config/Act_12014Cfg.json: the system has not the memory that the table may take, up to "
-                  "16 times the file's " +
-                  std::to_string(json.size()) + " bytes")));
+  EXPECT_THAT(
+      [&] { AnyTable::parse(Act_12014Cfg::kModule, json); },
+      testing::ThrowsMessage<TableError>(testing::StrEq(
+          "res/abroad/config/Act_12014Cfg.json: the system has no memory left for the table, which may take up to "
+          "16 times the file's " +
+          std::to_string(json.size()) + " bytes")));
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ Value tupleValue(const Elements&... elements) {
 // Maps: a key written twice keeps the later value. An error in a value names its entry.
 
 /// At most what one more entry of `cell` makes it take, counted before the entry is added: its node, with a link and
-/// the key's hash beside the entry, in a block of its own; and its part of the buckets, a link each. A map has fewer
-/// than two buckets an entry, and while it moves to twice as many, its old ones beside them; the first entry makes the
-/// first few, in a block.
+/// the key's hash beside the entry, in a block of its own; and its part of the buckets, a link each. A map keeps about
+/// two buckets an entry at most, and while it moves to twice as many, its old ones beside them; its first entry makes
+/// the first few, in a block.
 template <class Map>
 std::size_t mapEntryCost(const Map& cell) {
   constexpr std::size_t kBucketsAtFirst = 4;

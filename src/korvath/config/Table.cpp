@@ -135,7 +135,8 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
     return table;
   } catch (const std::bad_alloc&) {
     // The table, and what it had taken, is given back by now.
-    throw TableError{std::string{module.path} + ".json: the system has not the memory that the table may take, up to " +
+    throw TableError{std::string{module.path} +
+                     ".json: the system has no memory left for the table, which may take up to " +
                      std::to_string(kMemoryPerFileByte) + " times the file's " + std::to_string(fileSize) + " bytes"};
   }
 }
