@@ -11,11 +11,14 @@
 #endif
 
 #include "Measure.h"
+#include "korvath/config/rows/ActivityRecharge.h"
 #include "korvath/config/rows/Texts.h"
+#include "korvath/config/rows/WorldMap.h"
 #include "support/ShippedTables.h"
 
 // A text table as large as a live game's, made of the shipped texts: how fast it loads, what memory it keeps, and how
-// fast a row is found.
+// fast a row is found. Then tables whose keys are chosen to collide under an unkeyed hash, beside the same tables with
+// ordinary keys.
 
 namespace korvath::config {
 namespace {
@@ -99,6 +102,44 @@ double loadRatio(const std::string& json, [[maybe_unused]] Memory memory, int ar
   return measurements.ratio("load/korvath", "load/simdjson");
 }
 
+constexpr std::int64_t kCollidingKeys = 20'000;
+
+/// Keys that a hash that is the integer itself puts in one bucket, as libstdc++'s is: multiples of the number of
+/// buckets that a `std::unordered_map` of as many keys has. Ordinary keys are 0, 1, 2...
+std::int64_t keyStep(bool collide) {
+  if (!collide) return 1;
+  std::unordered_map<std::int64_t, int> map;
+  for (std::int64_t key = 0; key < kCollidingKeys; ++key) map[key];
+  return static_cast<std::int64_t>(map.bucket_count());
+}
+
+/// Rows of one integer each, or one row of as many cells.
+std::string keyedJson(bool cells, bool collide) {
+  const std::int64_t step = keyStep(collide);
+  std::string json = cells ? R"({"1": {)" : "{";
+  for (std::int64_t index = 0; index < kCollidingKeys; ++index) {
+    json +=
+        (index == 0 ? "\n\"" : ",\n\"") + std::to_string(index * step) + (cells ? "\": 7" : R"(": {"jbreward": 7})");
+  }
+  return json + (cells ? "}}\n" : "\n}\n");
+}
+
+/// The time of a load whose keys collide, as a multiple of one of ordinary keys, for rows and for the cells of a map.
+std::pair<double, double> collisionRatios(int argc, char** argv) {
+  bench::Measurements measurements;
+  for (const bool cells : {false, true}) {
+    for (const bool collide : {false, true}) {
+      const Module& module = cells ? ZuoBiaoCfg::kModule : Act_12017Cfg::kModule;
+      measurements.add(
+          std::string{cells ? "load cells/" : "load rows/"} + (collide ? "colliding keys" : "ordinary keys"),
+          [&module, json = keyedJson(cells, collide)] { benchmark::DoNotOptimize(AnyTable::parse(module, json)); });
+    }
+  }
+  measurements.run(argc, argv);
+  return {measurements.ratio("load rows/colliding keys", "load rows/ordinary keys"),
+          measurements.ratio("load cells/colliding keys", "load cells/ordinary keys")};
+}
+
 /// NaN where the allocator does not tell.
 double bytesAllocated() {
 #ifdef __GLIBC__
@@ -135,6 +176,7 @@ int main(int argc, char** argv) {
     for (const std::int64_t key : keys) benchmark::DoNotOptimize(map.find(key)->second.name_104.size());
   });
   measurements.run(argc, argv);
+  const auto [collidingRows, collidingCells] = collisionRatios(argc, argv);
 
   const auto fileSize = static_cast<double>(json.size());
   std::printf("a text table of %zu rows and %.1f MB\n", table.size(), fileSize / 1e6);
@@ -143,4 +185,8 @@ int main(int argc, char** argv) {
   std::printf("memory kept, as a multiple of the file's size  %.2f\n", kept / fileSize);
   std::printf("finding, as a multiple of an unordered_map's   %.2f\n",
               measurements.ratio("find all/korvath", "find all/unordered_map"));
+  std::printf("\n%lld rows whose keys are chosen to collide, as a multiple of ordinary keys' time   %.2f\n",
+              static_cast<long long>(kCollidingKeys), collidingRows);
+  std::printf("a map of %lld cells whose keys are chosen to collide, the same                  %.2f\n",
+              static_cast<long long>(kCollidingKeys), collidingCells);
 }

@@ -1,20 +1,34 @@
 #include "korvath/config/Family.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <string>
 
+#include "korvath/config/Table.h"
 #include "korvath/config/rows/ActivityRecharge.h"
+#include "korvath/config/rows/ActivityTargets.h"
 #include "support/ShippedTables.h"
 
 // Every allocation of this program passes through here. It is counted only on a thread that holds a
-// `CountedAllocations`, so the other tests of the program allocate as they would without it.
+// `CountedAllocations`, and refused only on one that holds a `LargeBlocksRefused`, so the other tests of the program
+// allocate as they would without it.
 namespace {
 
 thread_local bool counting = false;
 thread_local std::int64_t allocations = 0;
+thread_local std::size_t largestBlock = SIZE_MAX;
+
+/// Makes each allocation of this thread larger than `bytes` fail while it lives, as when the system has no more.
+class LargeBlocksRefused {
+ public:
+  explicit LargeBlocksRefused(std::size_t bytes) { largestBlock = bytes; }
+  ~LargeBlocksRefused() { largestBlock = SIZE_MAX; }
+  LargeBlocksRefused(const LargeBlocksRefused&) = delete;
+  LargeBlocksRefused& operator=(const LargeBlocksRefused&) = delete;
+};
 
 /// Counts the allocations of this thread while it lives.
 class CountedAllocations {
@@ -34,6 +48,7 @@ class CountedAllocations {
 
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
+  if (size > largestBlock) throw std::bad_alloc{};
   for (;;) {
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     const std::new_handler handler = std::get_new_handler();
@@ -85,6 +100,22 @@ TEST(Family, ReadingOneAllocatesNothing) {
   EXPECT_EQ(size, 5U);
   EXPECT_EQ(itemsInView, items);
   EXPECT_EQ(thirdInView, &row.reward_3);
+}
+
+// The table's loader is tested here, where allocations can be made to fail. What a load had taken is given back
+// before its error is made.
+TEST(Table, ALoadThatTheSystemHasNoMemoryForIsRefusedByName) {
+  std::string json = R"({"1": {"item": 0, "gailv": 0, "jingyan": [], "khdshow": [], "guanqia": [], "grreward": [],
+                             "grmubiao": [0)";
+  for (int index = 0; index < 100000; ++index) json += ", 0";
+  json += "]}}";
+  const LargeBlocksRefused refused{std::size_t{1} << 19};
+  EXPECT_THAT(
+      [&] { AnyTable::parse(Act_12014Cfg::kModule, json); },
+      testing::ThrowsMessage<TableError>(testing::StrEq(
+          "res/abroad/config/Act_12014Cfg.json: the system has no memory left for the table, which may take up to "
+          "16 times the file's " +
+          std::to_string(json.size()) + " bytes")));
 }
 
 }  // namespace

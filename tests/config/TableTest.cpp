@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
+#include "korvath/config/KeyHash.h"
 #include "korvath/config/Rows.h"
 #include "support/ShippedTables.h"
 #include "support/TablesFrom.h"
@@ -157,14 +160,16 @@ TEST(Tables, TheFileReaderQuotesThePathAndSaysWhyItCannotReadAFile) {
   std::filesystem::remove_all(root);
 }
 
+// A key is read once its escapes are undone, so "1\u0030" is 10 too.
 TEST(Table, RowsAscendByKeyAndALaterRowReplacesAnEarlier) {
   const Tables tables = tablesFrom({{"Act_12017Cfg", R"({"10": {"jbreward": 1}, "0": {"jbreward": 2150003621500043},
                                      "9": {"jbreward": -9223372036854775808}, "10": {"jbreward": 4},
-                                     "-9223372036854775808": {"jbreward": 5}, "-5": {"jbreward": 6}})"}});
+                                     "-9223372036854775808": {"jbreward": 5}, "-5": {"jbreward": 6},
+                                     "1\u0030": {"jbreward": 7}})"}});
   std::vector<std::pair<std::int64_t, std::int64_t>> rows;
   for (const Act_12017Cfg& row : tables.get<Act_12017Cfg>()) rows.emplace_back(row.key, row.jbreward);
   EXPECT_THAT(rows, ElementsAre(std::pair{INT64_MIN, 5}, std::pair{-5, 6}, std::pair{0, 2150003621500043},
-                                std::pair{9, INT64_MIN}, std::pair{10, 4}));
+                                std::pair{9, INT64_MIN}, std::pair{10, 7}));
   EXPECT_EQ(tables.get<Act_12017Cfg>().find(1), nullptr);
 }
 
@@ -325,6 +330,7 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {Act_12014Cfg::kModule, R"({"1": {"guanqia": [10000000000000000000]}})", "1:20: row 1, field guanqia: the integer does not fit in 64 bits"},
       {names, R"({"1": {"name": "abc)", "1:16: row 1, field name: the string never ends"},
       {names, "{\"1\": {\"name\": \"a\nb\"}}", "1:18: row 1, field name: control character in a string"},
+      {names, "{\"1\": {\"name\": \"ab\xE2\"}}", "1:19: row 1, field name: invalid UTF-8"},
       {names, R"({"1": {"name": "a\n\x"}})", "1:20: row 1, field name: invalid escape"},
       {names, R"({"1": {"name": "\u12"}})", "1:17: row 1, field name: invalid escape"},
       {names, R"({"1": {"name": "\ud83dx"}})", "1:17: row 1, field name: half of a surrogate pair"},
@@ -347,38 +353,116 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
   }
 }
 
-// A long text is scanned many bytes at a time, so each sequence is tried at every place of such a step.
-TEST(Table, OnlyWellFormedUtf8IsText) {
-  const std::pair<std::string, bool> cases[] = {
-      {"\x7F", true},
-      {"\xC2\x80", true},
-      {"\xE0\xA0\x80", true},
-      {"\xED\x9F\xBF", true},
-      {"\xF0\x90\x80\x80", true},
-      {"\xF4\x8F\xBF\xBF", true},
-      {"\x1F", false},
-      {"\x80", false},
-      {"\xC1\xBF", false},
-      {"\xC2", false},
-      {"\xC2\x80\x80", false},
-      {"\xE0\x9F\xBF", false},
-      {"\xE4\xB8", false},
-      {"\xED\xA0\x80", false},
-      {"\xF0\x8F\xBF\xBF", false},
-      {"\xF0\x90\x80", false},
-      {"\xF4\x90\x80\x80", false},
-      {"\xFF", false},
+// Keys that an unkeyed hash would put in one bucket, since they are multiples of the number of buckets that a map
+// of as many keys has, or of the slots of the rows' index, a power of two.
+TEST(Table, KeysChosenToCollideSpreadOverTheBuckets) {
+  constexpr std::int64_t kKeys = 4000;
+  std::unordered_map<std::int64_t, std::int64_t> plain;
+  for (std::int64_t key = 0; key < kKeys; ++key) plain[key];
+  std::string json = R"({"1": {)";
+  for (std::int64_t key = 0; key < kKeys; ++key) {
+    json +=
+        (key == 0 ? "\"" : ", \"") + std::to_string(key * static_cast<std::int64_t>(plain.bucket_count())) + "\": 1";
+  }
+  const Tables tables = tablesFrom({{"ZuoBiaoCfg", json + "}}"}});
+  const auto& cells = tables.get<ZuoBiaoCfg>().at(1).cells;
+  ASSERT_EQ(cells.size(), kKeys);
+  std::size_t fullest = 0;
+  for (std::size_t bucket = 0; bucket < cells.bucket_count(); ++bucket) {
+    fullest = std::max(fullest, cells.bucket_size(bucket));
+  }
+  EXPECT_LE(fullest, 12U);
+
+  constexpr std::uint64_t kSlots = 1 << 13;
+  std::vector<int> slots(kSlots);
+  for (std::int64_t key = 0; key < kKeys; ++key) {
+    ++slots[detail::mixKey(key * static_cast<std::int64_t>(kSlots), detail::hashSecret().first) % kSlots];
+  }
+  EXPECT_LE(*std::max_element(slots.begin(), slots.end()), 12);
+}
+
+// The text keys' hash is SipHash, whose authors give this of SipHash-2-4 for the key 00 01 ... 0f.
+TEST(Table, TextKeysAreHashedWithASecret) {
+  const detail::HashSecret secret{0x0706050403020100, 0x0F0E0D0C0B0A0908};
+  EXPECT_EQ(detail::sipHash("", secret, 2, 4), 0x726FDB47DD0E0E31U);
+  EXPECT_EQ(detail::sipHash(std::string_view{"\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E", 15},
+                            secret, 2, 4),
+            0xA129CA6149BE45E5U);
+}
+
+// Shapes that take many times their bytes: rows that are empty maps, a list of empty lists and a `Value` list of
+// digits. Each is refused, where it would go beyond the limit, at the row that does.
+TEST(Table, AFileThatWouldTakeTooMuchMemoryIsRefusedByName) {
+  const auto repeated = [](const std::string& each, int count) {
+    std::string list;
+    for (int index = 0; index < count; ++index) list += (index == 0 ? "" : ",") + each;
+    return list;
   };
-  for (const auto& [bytes, wellFormed] : cases) {
+  const auto activity = [](const std::string& field, const std::string& list) {
+    std::string json = R"({"1": {"item": 0, "gailv": 0, "jingyan": [], "khdshow": [])";
+    for (const char* each : {"guanqia", "grmubiao", "grreward"}) {
+      json += std::string{", \""} + each + "\": " + (each == field ? list : "[]");
+    }
+    return json + "}}";
+  };
+  const struct {
+    const Module& module;
+    std::string json;
+    std::string where;
+  } cases[] = {
+      {ZuoBiaoCfg::kModule, "[" + repeated("{}", 5000) + "]", ":1:"},
+      {Act_12014Cfg::kModule, activity("grreward", "[" + repeated("[]", 20000) + "]"), ": row 1, field grreward: "},
+      {Act_12014Cfg::kModule, activity("guanqia", "[" + repeated("0", 20000) + "]"), ": row 1, field guanqia: "},
+  };
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { AnyTable::parse(each.module, each.json); },
+                ThrowsMessage<TableError>(testing::AllOf(
+                    testing::StartsWith(std::string{each.module.path} + ".json:1:"), testing::HasSubstr(each.where),
+                    testing::EndsWith("the table would take more than 16 times the file's " +
+                                      std::to_string(each.json.size()) + " bytes of memory"))));
+  }
+  // As many rows of a few bytes more, which their struct fills, are within it.
+  EXPECT_EQ(AnyTable::parse(Act_12017Cfg::kModule, "[" + repeated(R"({"jbreward": 1})", 5000) + "]")->size(), 5000U);
+}
+
+// A long text is scanned many bytes at a time, so each sequence is tried at every place of such a step. The error
+// points at the first byte of the letter that is wrong, even where a later byte shows it.
+TEST(Table, OnlyWellFormedUtf8IsText) {
+  constexpr std::size_t kWell = std::string::npos;
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"\x7F", kWell},
+      {"\xC2\x80", kWell},
+      {"\xE0\xA0\x80", kWell},
+      {"\xED\x9F\xBF", kWell},
+      {"\xF0\x90\x80\x80", kWell},
+      {"\xF4\x8F\xBF\xBF", kWell},
+      {"\x1F", 0},
+      {"\x80", 0},
+      {"\xC1\xBF", 0},
+      {"\xC2", 0},
+      {"\xC2\x80\x80", 2},
+      {"\xE0\x9F\xBF", 0},
+      {"\xE4\xB8", 0},
+      {"\xED\xA0\x80", 0},
+      {"\xF0\x8F\xBF\xBF", 0},
+      {"\xF0\x90\x80", 0},
+      {"\xF4\x90\x80\x80", 0},
+      {"\xFF", 0},
+  };
+  const std::string before = R"({"1": {"name": ")";
+  for (const auto& [bytes, wrongAt] : cases) {
     for (std::size_t place = 0; place < 70; ++place) {
       for (const std::string& tail : {std::string{}, std::string(70, 'z')}) {
         std::string text(place, 'a');
         text.append(bytes).append(tail);
-        const Tables tables = tablesFrom({{"AttrChangeReasonCfg", R"({"1": {"name": ")" + text + R"("}})"}});
-        if (wellFormed) {
+        const Tables tables = tablesFrom({{"AttrChangeReasonCfg", before + text + R"("}})"}});
+        if (wrongAt == kWell) {
           EXPECT_EQ(tables.get<AttrChangeReasonCfg>().at(1).name, text);
         } else {
-          EXPECT_THROW(tables.get<AttrChangeReasonCfg>(), TableError) << testing::PrintToString(text);
+          const std::string where =
+              ":1:" + std::to_string(before.size() + place + wrongAt + 1) + ": row 1, field name: ";
+          EXPECT_THAT([&] { tables.get<AttrChangeReasonCfg>(); }, ThrowsMessage<TableError>(testing::HasSubstr(where)))
+              << testing::PrintToString(text);
         }
       }
     }

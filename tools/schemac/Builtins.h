@@ -46,7 +46,7 @@ inline const std::map<std::string, std::string> kCellTypes = {
 inline const std::map<std::string, std::string> kContainers = {
     {"list", "std::vector"},
     {"optional", "std::optional"},
-    {"map", "std::unordered_map"},
+    {"map", "detail::KeyMap"},
 };
 
 }  // namespace schemac

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "korvath/config/JsonReader.h"
+#include "korvath/config/KeyHash.h"
 #include "korvath/config/Row.h"
 
 // For each type of cell, `readCell` fills it from JSON and `toValue` gives it as a `Value`. The schema compiler adds
@@ -46,7 +47,10 @@ Value toValue(const std::optional<Tuple>& cell) {
 template <class T>
 void readCell(JsonReader& json, std::vector<T>& cell) {
   json.beginArray();
-  while (json.nextElement()) readCell(json, cell.emplace_back());
+  while (json.nextElement()) {
+    json.takeMemory(listElementCost(cell));
+    readCell(json, cell.emplace_back());
+  }
 }
 
 template <class T>
@@ -118,6 +122,17 @@ Value tupleValue(const Elements&... elements) {
 
 // Maps: a key written twice keeps the later value. An error in a value names its entry.
 
+/// At most what one more entry of `cell` makes it take, counted before the entry is added: its node, with a link and
+/// the key's hash beside the entry, in a block of its own; and its part of the buckets, a link each. A map keeps about
+/// two buckets an entry at most, and while it moves to twice as many, its old ones beside them; its first entry makes
+/// the first few, in a block.
+template <class Map>
+std::size_t mapEntryCost(const Map& cell) {
+  constexpr std::size_t kBucketsAtFirst = 4;
+  return sizeof(typename Map::value_type) + 2 * sizeof(void*) + kBlockCost + 4 * sizeof(void*) +
+         (cell.empty() ? kBucketsAtFirst * sizeof(void*) + kBlockCost : 0);
+}
+
 template <class Key, class T>
 void readEntry(JsonReader& json, Key key, T& value) {
   try {
@@ -132,25 +147,31 @@ void readEntry(JsonReader& json, Key key, T& value) {
 }
 
 template <class T>
-void readCell(JsonReader& json, std::unordered_map<std::int64_t, T>& cell) {
+void readCell(JsonReader& json, KeyMap<std::int64_t, T>& cell) {
   json.beginObject();
-  while (const auto key = json.nextIntegerKey()) readEntry(json, *key, cell[*key]);
+  while (const auto key = json.nextIntegerKey()) {
+    json.takeMemory(mapEntryCost(cell));
+    readEntry(json, *key, cell[*key]);
+  }
 }
 
 template <class T>
-void readCell(JsonReader& json, std::unordered_map<std::string_view, T>& cell) {
+void readCell(JsonReader& json, KeyMap<std::string_view, T>& cell) {
   json.beginObject();
-  while (const auto key = json.nextKey()) readEntry(json, *key, cell[*key]);
+  while (const auto key = json.nextKey()) {
+    json.takeMemory(mapEntryCost(cell));
+    readEntry(json, *key, cell[*key]);
+  }
 }
 
 template <class T>
-std::optional<Value> entryValue(const std::unordered_map<std::string_view, T>& cell, std::string_view name) {
+std::optional<Value> entryValue(const KeyMap<std::string_view, T>& cell, std::string_view name) {
   const auto found = cell.find(name);
   return found == cell.end() ? std::nullopt : std::optional{toValue(found->second)};
 }
 
 template <class T>
-std::optional<Value> entryValue(const std::unordered_map<std::int64_t, T>& cell, std::string_view name) {
+std::optional<Value> entryValue(const KeyMap<std::int64_t, T>& cell, std::string_view name) {
   const auto key = parseInteger(name);
   const auto found = key ? cell.find(*key) : cell.end();
   return found == cell.end() ? std::nullopt : std::optional{toValue(found->second)};

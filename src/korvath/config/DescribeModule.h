@@ -49,6 +49,7 @@ constexpr Module describeModule(std::string_view path, Layout layout, std::span<
                     .newTable = [] { return std::unique_ptr<AnyTable>{new Table<Row>}; },
                     .newRow = [](std::int64_t key) -> void* { return new Row{.key = key}; },
                     .deleteRow = [](void* row) { delete static_cast<Row*>(row); },
+                    .rowSize = sizeof(Row),
                 }};
 }
 

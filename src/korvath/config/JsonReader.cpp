@@ -119,7 +119,8 @@ std::string quoted(std::string_view text, std::size_t longest) {
 }
 
 JsonReader::JsonReader(std::string& text)
-    : next_(text.data()),
+    : begin_(text.data()),
+      next_(text.data()),
       end_(text.data() + text.size()),
       validEnd_(text.data() + findInvalidUtf8(text)),
       line_{1, next_},
@@ -155,6 +156,17 @@ void JsonReader::expect(char symbol, const char* what) {
 void JsonReader::expectEnd() {
   peek();
   if (next_ != end_) failExpected("the end of the file");
+}
+
+void JsonReader::limitMemory(std::size_t timesText, std::size_t beyond) {
+  const auto textSize = static_cast<std::size_t>(end_ - begin_);
+  timesText_ = timesText;
+  memoryLeft_ = textSize > (SIZE_MAX - beyond) / timesText ? SIZE_MAX : timesText * textSize + beyond;
+}
+
+void JsonReader::failMemory() const {
+  fail("the table would take more than " + std::to_string(timesText_) + " times the file's " +
+       std::to_string(end_ - begin_) + " bytes of memory");
 }
 
 void JsonReader::beginArray() {
@@ -200,7 +212,9 @@ std::optional<std::int64_t> JsonReader::nextIntegerKey() {
   if (!key) return std::nullopt;
   const auto integer = parseInteger(*key);
   if (!integer) fail("expected an integer as key, found " + quoted(*key));
-  // Only one spelling a key, so that "05" and "5" cannot stand for one row unseen.
+  // One spelling a number, so that "05" cannot stand for the row "5" unseen. The file's escapes are undone first, as
+  // in any string: "\u0031" is the key 1, and where "1" is written too, the later of the two stands, as for any key
+  // written twice.
   char buffer[20];  // as long as the lowest integer
   const std::string_view written{
       buffer, static_cast<std::size_t>(std::to_chars(buffer, std::end(buffer), *integer).ptr - buffer)};
@@ -307,7 +321,10 @@ Value JsonReader::readValue(int depth) {
   if (depth == kDeepestValue) fail("arrays are nested more than " + std::to_string(kDeepestValue) + " deep");
   Value::List list;
   beginArray();
-  while (nextElement()) list.push_back(readValue(depth + 1));
+  while (nextElement()) {
+    takeMemory(listElementCost(list));
+    list.push_back(readValue(depth + 1));
+  }
   return Value{std::move(list)};
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "korvath/config/Row.h"
 
@@ -48,6 +49,17 @@ std::optional<std::int64_t> parseInteger(std::string_view text);
 /// A name from a file is cut at 40 bytes, which keeps its error short; a path is shown whole, since it names a file.
 std::string quoted(std::string_view text, std::size_t longest = 40);
 
+/// The most bytes that an allocator takes for a block beyond those asked for: its header, and the rounding of the size.
+inline constexpr std::size_t kBlockCost = 32;
+
+/// At most what one more element of `list` makes it take, counted before the element is added. A list grows by
+/// doubling, so that the moment it moves, its old block and the new one, twice as large, hold three elements' room for
+/// each that it has; and it never holds more than those two blocks at once.
+template <class T>
+std::size_t listElementCost(const std::vector<T>& list) {
+  return 3 * sizeof(T) + (list.empty() ? 2 * kBlockCost : 0);
+}
+
 /// A pull parser for strict JSON in UTF-8: the caller asks for what must come next, and gets it or a `JsonError`.
 /// Tables have no use for `true`, `false` and `null`, so those cannot be asked for.
 class JsonReader {
@@ -82,6 +94,15 @@ class JsonReader {
   /// Only blanks may be left.
   void expectEnd();
 
+  /// From here on, what the text makes its reader take may come to `timesText` times its bytes, and `beyond` more.
+  void limitMemory(std::size_t timesText, std::size_t beyond);
+  /// Counts `bytes` that the text makes its reader take, before they are taken, and throws at the token last looked
+  /// at once they come to more than the limit.
+  void takeMemory(std::size_t bytes) {
+    if (bytes > memoryLeft_) failMemory();
+    memoryLeft_ -= bytes;
+  }
+
   /// Throws at the token last looked at.
   [[noreturn]] void fail(const std::string& what) const;
 
@@ -101,18 +122,22 @@ class JsonReader {
   void expect(char symbol, const char* what);
   [[noreturn]] void failExpected(const char* what) const;
   [[noreturn]] void failAt(const char* at, const std::string& what);
+  [[noreturn]] void failMemory() const;
 
   Value readValue(int depth);
   Number readNumber(const char* what, bool takesReals);
   void unescape(char*& in, char*& out);
   char32_t readCodeUnit(char*& in);
 
+  const char* begin_;
   char* next_;
   const char* end_;       ///< points at the string's closing 0, which stops every scan
   const char* validEnd_;  ///< where the text stops being UTF-8; outside a string such a byte is wrong anyway
   Line line_;             ///< of `next_`
   Place token_;
   bool justOpened_ = false;
+  std::size_t memoryLeft_ = SIZE_MAX;
+  std::size_t timesText_ = 0;
 };
 
 }  // namespace korvath::config::detail

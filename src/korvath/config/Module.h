@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,6 +44,7 @@ struct RowType {
   std::unique_ptr<AnyTable> (*newTable)();
   void* (*newRow)(std::int64_t key);
   void (*deleteRow)(void* row);
+  std::size_t rowSize;
 };
 
 template <class Row>

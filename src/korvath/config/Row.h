@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "korvath/config/Family.h"
+#include "korvath/config/KeyHash.h"
 #include "korvath/config/Value.h"
 
 // What the generated rows are made of. Each table of the schemas has a row struct of its own, a plain struct. Its

@@ -1,6 +1,8 @@
 #include "korvath/config/Table.h"
 
 #include <algorithm>
+#include <new>
+#include <numeric>
 #include <utility>
 
 #include "korvath/config/JsonReader.h"
@@ -14,6 +16,16 @@ using detail::JsonReader;
 using detail::Layout;
 using detail::quoted;
 using detail::rowType;
+
+/// What a table may take in memory, its file's own bytes among it: this many times the file's bytes, and a little
+/// more, which a small table's fixed needs take.
+constexpr std::size_t kMemoryPerFileByte = 16;
+constexpr std::size_t kMemoryBeyondFile = std::size_t{64} << 10;
+
+/// What a row takes beyond its struct, at most: the struct's block; while the file is read, its key and its place in
+/// two lists that grow by doubling, three times their 16 bytes when they move; and once it is read, 8 bytes for its
+/// place in a sorting, and the index's slots, which are 16 bytes each.
+constexpr std::size_t kRowCost = detail::kBlockCost + 3 * 16 + 8 + detail::RowIndex::kSlotsPerRow * 16;
 
 bool rowsAreMaps(const Module& module) { return rowType(module).columns.front().type->isMap; }
 
@@ -35,6 +47,8 @@ class AnyTable::Loader {
 
   void run() {
     try {
+      json_.limitMemory(kMemoryPerFileByte, kMemoryBeyondFile);
+      json_.takeMemory(table_.json_.size());
       if (rowType_.layout == Layout::SingleRow) {
         readRow(1);
       } else if (json_.isArrayNext()) {  // rows without keys, which count from 1
@@ -54,13 +68,16 @@ class AnyTable::Loader {
  private:
   void readRow(std::int64_t key) {
     key_ = key;
+    json_.takeMemory(rowType_.rowSize + kRowCost);
     std::unique_ptr<void, void (*)(void*)> row{rowType_.newRow(key), rowType_.deleteRow};
     if (rowsAreMaps(module_)) {
       readCell(rowType_.columns.front(), row.get());
     } else {
       readFields(row.get());
     }
-    if (table_.rowsByKey_.insert_or_assign(key, std::move(row)).second) table_.keys_.push_back(key);
+    table_.rows_.push_back(row.get());
+    row.release();
+    table_.keys_.push_back(key);
     key_.reset();
   }
 
@@ -103,17 +120,51 @@ class AnyTable::Loader {
 };
 
 AnyTable::AnyTable(const Module& module) : module_(module) {}
-AnyTable::~AnyTable() = default;
+
+AnyTable::~AnyTable() {
+  for (const void* row : rows_) rowType(module_).deleteRow(const_cast<void*>(row));
+}
 
 std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json) {
-  std::unique_ptr<AnyTable> table = rowType(module).newTable();
-  table->json_ = std::move(json);
-  Loader{*table}.run();
+  const std::size_t fileSize = json.size();
+  try {
+    std::unique_ptr<AnyTable> table = rowType(module).newTable();
+    table->json_ = std::move(json);
+    Loader{*table}.run();
+    table->index();
+    return table;
+  } catch (const std::bad_alloc&) {
+    // The table, and what it had taken, is given back by now.
+    throw TableError{std::string{module.path} +
+                     ".json: the system has no memory left for the table, which may take up to " +
+                     std::to_string(kMemoryPerFileByte) + " times the file's " + std::to_string(fileSize) + " bytes"};
+  }
+}
 
-  std::sort(table->keys_.begin(), table->keys_.end());
-  table->rows_.reserve(table->size());
-  for (const std::int64_t key : table->keys_) table->rows_.push_back(table->findRow(key));
-  return table;
+void AnyTable::index() {
+  if (std::adjacent_find(keys_.begin(), keys_.end(), std::greater_equal{}) != keys_.end()) {
+    // The place in the file breaks a tie, so that of two rows with one key the later is kept.
+    std::vector<std::size_t> order(keys_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return keys_[a] < keys_[b] || (keys_[a] == keys_[b] && a < b); });
+    std::vector<std::int64_t> keys;
+    std::vector<const void*> rows;
+    keys.reserve(order.size());
+    rows.reserve(order.size());
+    for (std::size_t at = 0; at < order.size(); ++at) {
+      const std::size_t index = order[at];
+      if (at + 1 < order.size() && keys_[order[at + 1]] == keys_[index]) {
+        rowType(module_).deleteRow(const_cast<void*>(rows_[index]));
+      } else {
+        keys.push_back(keys_[index]);
+        rows.push_back(rows_[index]);
+      }
+    }
+    keys_.swap(keys);
+    rows_.swap(rows);
+  }
+  index_ = detail::RowIndex{keys_, rows_};
 }
 
 std::optional<Value> AnyTable::field(std::int64_t key, std::string_view name) const {

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "korvath/config/Module.h"
+#include "korvath/config/RowIndex.h"
 #include "korvath/config/Value.h"
 
 // One loaded table, read by key (`Table<Row>`) or by field name (`AnyTable`).
@@ -44,7 +44,7 @@ class AnyTable {
   std::size_t size() const { return keys_.size(); }
   /// Ascending.
   const std::vector<std::int64_t>& keys() const { return keys_; }
-  bool contains(std::int64_t key) const { return rowsByKey_.contains(key); }
+  bool contains(std::int64_t key) const { return index_.find(key) != nullptr; }
 
   /// None for an unknown key or name. The fields of a row that is a map are its entries.
   std::optional<Value> field(std::int64_t key, std::string_view name) const;
@@ -52,21 +52,23 @@ class AnyTable {
  protected:
   explicit AnyTable(const Module& module);
 
-  void* findRow(std::int64_t key) const {
-    const auto found = rowsByKey_.find(key);
-    return found == rowsByKey_.end() ? nullptr : found->second.get();
-  }
+  // The rows are made to be filled, and are read-only once the table is.
+  void* findRow(std::int64_t key) const { return const_cast<void*>(index_.find(key)); }
   /// In the order of `keys()`.
   const std::vector<const void*>& rows() const { return rows_; }
 
  private:
   class Loader;
 
+  /// Puts the rows in the order of their keys, keeps the later of two with one key, and indexes them.
+  void index();
+
   const Module& module_;
   std::string json_;
-  std::unordered_map<std::int64_t, std::unique_ptr<void, void (*)(void*)>> rowsByKey_;
+  /// While the table loads, in the file's order. The table owns the rows.
   std::vector<std::int64_t> keys_;
   std::vector<const void*> rows_;
+  detail::RowIndex index_;
 };
 
 /// A loaded table with typed rows. Iterating gives the rows by ascending key.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+// The hashes of the tables' keys. A data file may come from anyone, and keys chosen so that an unkeyed hash gives them
+// all one bucket would make a load take time that grows as the square of their number, and each lookup as their
+// number. So each hash mixes in a secret drawn once a process, which a file cannot know: integers through a strong
+// mixer, and strings through SipHash, which was made for this. Pure functions of a constant once the secret is drawn:
+// any thread may call them at any time.
+
+namespace korvath::config::detail {
+
+/// The secret, drawn from `std::random_device` at its first use, and the same for the rest of the process.
+struct HashSecret {
+  std::uint64_t first;
+  std::uint64_t second;
+};
+const HashSecret& hashSecret();
+
+/// Mixes the bits of `key ^ secret` so that each bit of the result depends on all of them: which keys share low bits
+/// of the result cannot be known without the secret.
+constexpr std::uint64_t mixKey(std::int64_t key, std::uint64_t secret) {
+  // The finaliser of splitmix64, a bijection that passes the tests of randomness.
+  std::uint64_t bits = static_cast<std::uint64_t>(key) ^ secret;
+  bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+  bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+  return bits ^ (bits >> 31);
+}
+
+/// SipHash of `text` with the 128-bit key `secret`, in `compressionRounds` and `finalRounds` (SipHash-2-4 is 2 and 4).
+std::uint64_t sipHash(std::string_view text, HashSecret secret, int compressionRounds, int finalRounds);
+
+template <class Key>
+struct KeyHash;
+
+template <>
+struct KeyHash<std::int64_t> {
+  std::size_t operator()(std::int64_t key) const noexcept {
+    return static_cast<std::size_t>(mixKey(key, hashSecret().first));
+  }
+};
+
+template <>
+struct KeyHash<std::string_view> {
+  /// SipHash-1-3, as Rust's and Python's hash tables use: fewer rounds than the cipher-strength 2-4, which a table's
+  /// keys need not have, since a file sees no hash that it could learn from.
+  std::size_t operator()(std::string_view key) const noexcept {
+    return static_cast<std::size_t>(sipHash(key, hashSecret(), 1, 3));
+  }
+};
+
+/// The map of a row that is a map, from an `int` or a `string` key.
+template <class Key, class T>
+using KeyMap = std::unordered_map<Key, T, KeyHash<Key>>;
+
+}  // namespace korvath::config::detail
