@@ -8,6 +8,7 @@
 #include <string>
 
 #include "korvath/config/Table.h"
+#include "korvath/config/Tables.h"
 #include "korvath/config/rows/ActivityRecharge.h"
 #include "korvath/config/rows/ActivityTargets.h"
 #include "support/ShippedTables.h"
@@ -116,6 +117,19 @@ TEST(Table, ALoadThatTheSystemHasNoMemoryForIsRefusedByName) {
           "res/abroad/config/Act_12014Cfg.json: the system has no memory left for the table, which may take up to "
           "16 times the file's " +
           std::to_string(json.size()) + " bytes")));
+}
+
+// The same where the file's own bytes, 1,016 of them, find no room.
+TEST(Tables, AFileThatTheSystemHasNoMemoryToReadIsRefusedByName) {
+  const Tables tables{directory(KORVATH_DATA_DIR)};
+  EXPECT_THAT(
+      [&] {
+        const LargeBlocksRefused refused{512};
+        tables.load(Act_12014Cfg::kModule);
+      },
+      testing::ThrowsMessage<TableError>(
+          testing::StrEq("res/abroad/config/Act_12014Cfg.json: the system has no memory left to read the file")));
+  EXPECT_EQ(tables.load(Act_12014Cfg::kModule).module().path, Act_12014Cfg::kModule.path);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "korvath/config/Tables.h"
 
+#include <new>
 #include <utility>
 
 #include "korvath/config/JsonReader.h"
@@ -40,7 +41,15 @@ const AnyTable& Tables::load(std::string_view path) const {
 const AnyTable& Tables::load(const Module& module) const {
   // `find` and not `operator[]`, which is not among the members that threads may call at once.
   if (const auto found = loaded_.find(&module); found != loaded_.end()) return *found->second;
-  std::unique_ptr<AnyTable> table = AnyTable::parse(module, readFile_(std::string{module.path} + ".json"));
+  const std::string path = std::string{module.path} + ".json";
+  std::string bytes;
+  try {
+    bytes = readFile_(path);
+  } catch (const std::bad_alloc&) {
+    // The reader's own memory, which it has given back by now; the table's is `parse`'s to tell of.
+    throw TableError{path + ": the system has no memory left to read the file"};
+  }
+  std::unique_ptr<AnyTable> table = AnyTable::parse(module, std::move(bytes));
   return *loaded_.emplace(&module, std::move(table)).first->second;
 }
 

@@ -13,9 +13,10 @@
 // The game's tables, loaded on first use through a function that gives the bytes of a file.
 //
 // A `Tables` owns every table it has loaded and keeps it as long as it lives, at the same address: a reference that
-// `get` or `load` gives stays valid while tables load after it. A table that fails to load throws (`TableError`, or
-// whatever the file reader throws), and the `Tables` then holds what it held before the call: the tables loaded until
-// then, untouched, and nothing of that one, which is read anew at its next use.
+// `get` or `load` gives stays valid while tables load after it. A table that fails to load throws `TableError`, or
+// whatever else the file reader throws (but `std::bad_alloc`, which becomes a `TableError` that names the file), and
+// the `Tables` then holds what it held before the call: the tables loaded until then, untouched, and nothing of that
+// one, which is read anew at its next use.
 //
 // Threads: `get` and `load` are `const`, yet a call that loads writes, so a call that may load must not overlap any
 // other call on the same `Tables`. Once each table that the threads will ask for has been loaded, and that load
