@@ -25,7 +25,7 @@ constexpr std::size_t kMemoryBeyondFile = std::size_t{64} << 10;
 /// What a row takes beyond its struct, at most: the struct's block; while the file is read, its key and its place in
 /// two lists that grow by doubling, three times their 16 bytes when they move; and once it is read, 8 bytes for its
 /// place in a sorting, and the index's slots, which are 16 bytes each.
-constexpr std::size_t kRowCost = detail::kBlockCost + 3 * 16 + 8 + detail::RowIndex::kSlotsPerRow * 16;
+constexpr std::size_t kRowCost = detail::kBlockCost + 3 * std::size_t{16} + 8 + detail::RowIndex::kSlotsPerRow * 16;
 
 bool rowsAreMaps(const Module& module) { return rowType(module).columns.front().type->isMap; }
 
@@ -76,7 +76,7 @@ class AnyTable::Loader {
       readFields(row.get());
     }
     table_.rows_.push_back(row.get());
-    row.release();
+    static_cast<void>(row.release());  // the table's now, once it has the room to hold it
     table_.keys_.push_back(key);
     key_.reset();
   }
