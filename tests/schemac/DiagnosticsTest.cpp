@@ -85,6 +85,8 @@ TEST(Diagnostics, Records) {
 TEST(Diagnostics, Tables) {
   expectErrors("tables/a", {
       {"table Aa in res {}", "1:7: error: 'Aa' needs at least one field"},
+      {"table Aa in res { int lvl_{01..03} }", "1:28: error: '01' would lose its leading zero in the members' names; write 1, or declare each column by its name"},
+      {"tuple Aa { int 1a }", "1:16: error: expected a name, found '1a'"},
       {"table Aa{1..3} in res { Int8 a }", "1:25: error: expected a column type, found 'Int8', a type of the wire; an integer in a table is 'int'"},
       {"table Aa in res { int64 a }", "1:19: error: unknown type 'int64'"},
       {"table Aa in res { Map<int, int> a }", "1:19: error: unknown type 'Map'; did you mean 'map'?"},

@@ -134,7 +134,9 @@ class Checker {
         folderOf(where.file) != home && isHome(folderOf(where.file))) {
       error(where, quote(name) + " belongs in a file under " + quote(home));
     }
-    if ((declaration.kind == Kind::Tuple || declaration.kind == Kind::Table) && declaration.fields.empty()) {
+    // One whose only field is broken has been told of that field.
+    if ((declaration.kind == Kind::Tuple || declaration.kind == Kind::Table) && declaration.fields.empty() &&
+        declaration.whole) {
       error(where, quote(name) + " needs at least one field");
     }
     if (declaration.kind != Kind::Message) return;

@@ -71,8 +71,10 @@ class Parser {
       expect("{");
       append(result.doc, previous().docBehind);
       // A declaration with a broken field is kept, or all its users would be reported too.
+      result.whole = false;
       recovering([&] {
         while (!accept("}")) result.fields.push_back(field(result.kind));
+        result.whole = true;
       });
     }
     append(result.doc, previous().docBehind);

@@ -67,6 +67,7 @@ struct Declaration {
   Type target;              ///< of an alias
   std::string folder;       ///< of a table's data file
   bool single = false;      ///< a table of one row without a key
+  bool whole = true;        ///< false where a field could not be read, whose error is told
 };
 
 struct SchemaFile {
