@@ -73,6 +73,11 @@ function(korvath_compile_schemas target)
   # look for it.
   file(GLOB_RECURSE schemas CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/schema/*.schema)
   foreach(schema IN LISTS schemas)
+    # The schema compiler judges a file by the name of its folder alone, which a folder deeper down may share.
+    if(NOT schema MATCHES "^schema/([^/]+/)?[^/]+$")
+      message(SEND_ERROR "${schema}: a schema file must lie directly in schema/messages, schema/records or "
+                         "schema/tables, by what it declares")
+    endif()
     korvath_feature_name(${schema} feature)
     cmake_path(GET schema PARENT_PATH folder)
     cmake_path(GET folder FILENAME folder)
