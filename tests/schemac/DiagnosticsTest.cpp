@@ -264,17 +264,39 @@ TEST(Diagnostics, NothingIsLeftOutOrReadTwiceWithoutAWord) {
 }
 
 // Records that hold each other many times over are judged once each: here 2^30 paths lead to the bottom of the chain.
-TEST(Diagnostics, RecordsThatTakeNoBytesAreFoundInAChainThatHoldsEachTwice) {
-  std::string chain = "record Rec0 {}\n";
-  for (int link = 1; link < 30; ++link) {
-    const std::string below = "Rec" + std::to_string(link - 1);
-    chain += "record Rec" + std::to_string(link) + " { " + below + " a  " + below + " b }\n";
-  }
-  EXPECT_THAT(compile({{"records/a", chain + "record Top { Rec29 a  Int8 b }\nrecord Holder { list<Top> l }"}}).errors,
-              testing::IsEmpty());
-  EXPECT_THAT(compile({{"records/a", chain + "record Holder { list<Rec29> l }"}}).errors,
-              testing::ElementsAre("records/a:31:17: error: 'Rec29' takes no bytes on the wire, so a list of it would "
+// Past 65,536 fields held in place, g++ cannot build the structs in reasonable memory.
+TEST(Diagnostics, RecordsThatHoldEachOtherTwiceOverAreJudgedOnceAndBounded) {
+  // `links` records above `bottom`, each holding the one below twice.
+  const auto chain = [](int links, const std::string& bottom) {
+    std::string text = "record Rec0 { " + bottom + " }\n";
+    for (int link = 1; link <= links; ++link) {
+      const std::string below = "Rec" + std::to_string(link - 1);
+      text += "record Rec" + std::to_string(link) + " { " + below + " a  " + below + " b }\n";
+    }
+    return text;
+  };
+  // Rec15 holds 65,534 fields in place; Rec16, twice as many and two more, is told of alone.
+  const std::string tooMany =
+      "records/a:17:8: error: 'Rec16' holds more than 65536 fields, counting those of the records in it, which "
+      "compilers cannot build in reasonable memory; hold some of them in a list<>";
+  EXPECT_THAT(
+      compile({{"records/a", chain(29, "") + "record Top { Rec29 a  Int8 b }\nrecord Holder { list<Top> l }"}}).errors,
+      testing::ElementsAre(tooMany));
+  EXPECT_THAT(compile({{"records/a", chain(29, "") + "record Holder { list<Rec29> l }"}}).errors,
+              testing::ElementsAre(tooMany,
+                                   "records/a:31:17: error: 'Rec29' takes no bytes on the wire, so a list of "
+                                   "it would not be bounded by the bytes that arrive"));
+  EXPECT_THAT(compile({{"records/a", chain(15, "") + "record Holder { list<Rec15> l }"}}).errors,
+              testing::ElementsAre("records/a:17:17: error: 'Rec15' takes no bytes on the wire, so a list of it would "
                                    "not be bounded by the bytes that arrive"));
+  // With a number at the bottom, Rec14 holds 49,150 fields, and a message that holds it twice too many.
+  EXPECT_THAT(
+      compile({{"records/a", chain(14, "Int64 a")}, {"messages/b", "message Top = 40001 { Rec14 a  Int8 b }"}}).errors,
+      testing::IsEmpty());
+  EXPECT_THAT(
+      compile({{"records/a", chain(14, "Int64 a")}, {"messages/b", "message Top = 40001 { Rec14 a  Rec14 b }"}}).errors,
+      testing::ElementsAre("messages/b:1:9: error: 'Top' holds more than 65536 fields, counting those of the records "
+                           "in it, which compilers cannot build in reasonable memory; hold some of them in a list<>"));
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ namespace schemac {
 namespace {
 
 constexpr std::int64_t kLastOpcode = 65535;
+/// The most fields that a struct may hold in place, counting those of the records that it holds so. Records that
+/// each hold the one below twice double it at each step, and g++ needs memory in proportion to build the struct's
+/// initialisers: 56 MB for 16 such steps, 598 MB for 20, and more than 6 GB for 30. The shipped records hold at most
+/// a few hundred.
+constexpr std::size_t kMostFieldsInPlace = 65536;
 constexpr std::string_view kTwinSuffix = "_hw";
 
 /// The folder that a declaration's file must lie in; the build knows from it what will be generated.
@@ -94,6 +99,7 @@ class Checker {
       columnArrays_.emplace(columnArray(*table), "the array of the columns of " + quote(table->name));
     }
     findRecordsThatTakeNoBytes();
+    countFieldsInPlace();
   }
 
   void run() {
@@ -103,6 +109,7 @@ class Checker {
       checkMemberNames(*declaration);
       checkTwins(*declaration);
       checkTypes(*declaration);
+      checkFieldsInPlace(*declaration);
     }
     catalogue_.inDependencyOrder(catalogue_.all(), [&](const Declarations& cycle) { reportCycle(cycle); });
     const std::vector<const SchemaFile*> leadingBack = filesLeadingBack();
@@ -291,6 +298,37 @@ class Checker {
         takingNoBytes_.insert(record);
       }
     }
+  }
+
+  /// What a field's record holds in place; 0 for a field of any other type.
+  std::size_t fieldsInPlace(const Field& field) const {
+    const auto held = fieldsInPlace_.find(catalogue_.find(field.type.name));
+    return held == fieldsInPlace_.end() ? 0 : held->second;
+  }
+
+  /// The fields that a struct holds in place, counting those of the records that it holds so, and not those in lists;
+  /// at most one more than `kMostFieldsInPlace`, since records may hold each other many times over.
+  std::size_t fieldsInPlace(const Declaration& holder) const {
+    std::size_t count = 0;
+    for (const Field& field : holder.fields) count = std::min(count + 1 + fieldsInPlace(field), kMostFieldsInPlace + 1);
+    return count;
+  }
+
+  /// Counts each record once, after those it holds.
+  void countFieldsInPlace() {
+    for (const Declaration* record : catalogue_.inDependencyOrder(catalogue_.all(Kind::Record))) {
+      fieldsInPlace_[record] = fieldsInPlace(*record);
+    }
+  }
+
+  /// Told only of the struct where the count first goes beyond the bound, and not of those that hold it.
+  void checkFieldsInPlace(const Declaration& holder) {
+    if (!travels(holder.kind) || fieldsInPlace(holder) <= kMostFieldsInPlace) return;
+    const auto beyond = [&](const Field& field) { return fieldsInPlace(field) > kMostFieldsInPlace; };
+    if (std::any_of(holder.fields.begin(), holder.fields.end(), beyond)) return;
+    error(holder.location, quote(holder.name) + " holds more than " + std::to_string(kMostFieldsInPlace) +
+                               " fields, counting those of the records in it, which compilers cannot build in "
+                               "reasonable memory; hold some of them in a list<>");
   }
 
   /// `column`: whether the type is a table's column, where a map may stand.
@@ -543,6 +581,7 @@ class Checker {
   std::map<std::string, std::string> messageArrays_;
   std::map<std::string, std::string> columnArrays_;
   std::set<const Declaration*> takingNoBytes_;
+  std::map<const Declaration*, std::size_t> fieldsInPlace_;
 };
 
 }  // namespace
