@@ -13,7 +13,8 @@ function(korvath_find_schemac command dependencies)
     set(program ${folder}/bin/schemac${CMAKE_HOST_EXECUTABLE_SUFFIX})
     set(host_cmake ${CMAKE_COMMAND} -E env --unset=CXX --unset=CXXFLAGS --unset=LDFLAGS --unset=SDKROOT
                    --unset=CMAKE_TOOLCHAIN_FILE --unset=MAKEFLAGS ${CMAKE_COMMAND})
-    file(GLOB inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/schemac/*)
+    file(GLOB inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/schemac/*
+                                       ${PROJECT_SOURCE_DIR}/src/korvath/config/Utf8.*)
     add_custom_command(OUTPUT ${program}
       COMMAND ${host_cmake} -S ${PROJECT_SOURCE_DIR}/tools/schemac -B ${folder} -G ${CMAKE_GENERATOR}
               -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCMAKE_BUILD_TYPE=Release

@@ -43,27 +43,6 @@ std::string describe(std::string_view rest) {
   return byte > ' ' && byte < 0x7F ? std::string{'\'', first, '\''} : "the byte " + std::to_string(byte);
 }
 
-/// What an error must not show raw, since it could cut a log line short, break it, hide in it or make it read
-/// backwards: the control characters; the format characters, which show nothing or steer the text around them (the
-/// soft hyphen, the marks that set, embed, override or isolate a direction, the spaces and joiners of no width, the
-/// invisible operators, the byte order mark, the marks of an annotation, and the tags); and the line and paragraph
-/// separators.
-bool mustEscape(char32_t code) {
-  constexpr std::pair<char32_t, char32_t> kRanges[] = {
-      {0x0000, 0x001F}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x061C, 0x061C}, {0x180E, 0x180E},
-      {0x200B, 0x200F}, {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F}, {0xFEFF, 0xFEFF},
-      {0xFFF9, 0xFFFB}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
-  };
-  return std::any_of(std::begin(kRanges), std::end(kRanges),
-                     [code](const auto& range) { return code >= range.first && code <= range.second; });
-}
-
-/// Writes `value` as `digits` lowercase hexadecimal digits.
-void appendHex(std::string& out, char32_t value, int digits) {
-  constexpr std::string_view kHex = "0123456789abcdef";
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[value >> shift & 0xF];
-}
-
 /// The first quote, backslash or control character, or else `end`. Looks at eight bytes at a time.
 char* skipPlainText(char* at, const char* end) {
   static_assert(std::endian::native == std::endian::little);
@@ -100,19 +79,8 @@ std::string quoted(std::string_view text, std::size_t longest) {
   for (Letter letter{}; at < text.size() && (letter = letterAt(text, at)).size <= longest - at; at += letter.size) {
     if (const std::size_t index = kMeanings.find(text[at]); index != std::string_view::npos) {
       out += {'\\', kEscapes[index]};
-    } else if (letter.code == kNoLetter) {
-      out += "\\x";
-      appendHex(out, static_cast<unsigned char>(text[at]), 2);
-    } else if (!mustEscape(letter.code)) {
-      out += text.substr(at, letter.size);
-    } else if (letter.code <= 0xFFFF) {
-      out += "\\u";
-      appendHex(out, letter.code, 4);
-    } else {  // as a surrogate pair, as JSON writes it
-      out += "\\u";
-      appendHex(out, 0xD800 + ((letter.code - 0x10000) >> 10), 4);
-      out += "\\u";
-      appendHex(out, 0xDC00 + (letter.code & 0x3FF), 4);
+    } else {
+      appendShown(out, text, at, letter);
     }
   }
   return out + (at < text.size() ? "\"..." : "\"");

@@ -1,6 +1,9 @@
 #include "korvath/config/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <tuple>
 
 namespace korvath::config::detail {
 namespace {
@@ -26,6 +29,23 @@ bool blockIsValid(const Byte* block) {
   Byte invalid = 0;
   for (const Byte* at = block; at != block + kBlock; ++at) invalid |= isInvalid(at[-3], at[-2], at[-1], *at);
   return invalid == 0;
+}
+
+/// The control characters; the format characters, which show nothing or steer the text around them (the soft hyphen,
+/// the marks that set, embed, override or isolate a direction, the spaces and joiners of no width, the invisible
+/// operators, the byte order mark, the marks of an annotation, and the tags); and the line and paragraph separators.
+constexpr std::tuple<char32_t, char32_t, Unseen> kUnseen[] = {
+    {0x0000, 0x001F, Unseen::Control},   {0x007F, 0x009F, Unseen::Control},     {0x00AD, 0x00AD, Unseen::Invisible},
+    {0x061C, 0x061C, Unseen::Moving},    {0x180E, 0x180E, Unseen::Invisible},   {0x200B, 0x200D, Unseen::Invisible},
+    {0x200E, 0x200F, Unseen::Moving},    {0x2028, 0x202E, Unseen::Moving},      {0x2060, 0x2064, Unseen::Invisible},
+    {0x2066, 0x2069, Unseen::Moving},    {0x206A, 0x206F, Unseen::Invisible},   {0xFEFF, 0xFEFF, Unseen::Invisible},
+    {0xFFF9, 0xFFFB, Unseen::Invisible}, {0xE0001, 0xE0001, Unseen::Invisible}, {0xE0020, 0xE007F, Unseen::Invisible},
+};
+
+/// Writes `value` as `digits` lowercase hexadecimal digits.
+void appendHex(std::string& out, char32_t value, int digits) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[value >> shift & 0xF];
 }
 
 }  // namespace
@@ -65,6 +85,30 @@ Letter letterAt(std::string_view text, std::size_t at) {
     code = code << 6 | (static_cast<unsigned char>(text[next]) & 0x3F);
   }
   return {code, size};
+}
+
+Unseen unseen(char32_t code) {
+  const auto* found = std::find_if(std::begin(kUnseen), std::end(kUnseen), [code](const auto& range) {
+    return code >= std::get<0>(range) && code <= std::get<1>(range);
+  });
+  return found == std::end(kUnseen) ? Unseen::None : std::get<2>(*found);
+}
+
+void appendShown(std::string& out, std::string_view text, std::size_t at, Letter letter) {
+  if (letter.code == kNoLetter) {
+    out += "\\x";
+    appendHex(out, static_cast<unsigned char>(text[at]), 2);
+  } else if (unseen(letter.code) == Unseen::None) {
+    out += text.substr(at, letter.size);
+  } else if (letter.code <= 0xFFFF) {
+    out += "\\u";
+    appendHex(out, letter.code, 4);
+  } else {
+    out += "\\u";
+    appendHex(out, 0xD800 + ((letter.code - 0x10000) >> 10), 4);
+    out += "\\u";
+    appendHex(out, 0xDC00 + (letter.code & 0x3FF), 4);
+  }
 }
 
 char* writeUtf8(char32_t code, char* out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace korvath::config::detail {
@@ -23,6 +24,16 @@ inline constexpr char32_t kNoLetter = 0x110000;
 
 /// The well-formed letter that starts at `at`; of a byte that starts none, the byte alone as `kNoLetter`.
 Letter letterAt(std::string_view text, std::size_t at);
+
+/// How a character would make a text read otherwise than it is, or `None` for a plain one. An error must not show the
+/// others raw, since they could cut a log line short, break it, hide in it or make it read backwards.
+enum class Unseen { None, Control, Invisible, Moving };
+Unseen unseen(char32_t code);
+
+/// Appends `letter`, which starts at `text[at]`, as an error shows it: a byte that is not UTF-8 as `\xff`, a character
+/// that `unseen` names as `\uXXXX` (beyond U+FFFF as the two halves of a surrogate pair, as JSON writes it), and any
+/// other as it is.
+void appendShown(std::string& out, std::string_view text, std::size_t at, Letter letter);
 
 /// Writes the one to four bytes of a code point, and gives the place behind them.
 char* writeUtf8(char32_t code, char* out);
