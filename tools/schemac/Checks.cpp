@@ -98,8 +98,7 @@ class Checker {
     for (const Declaration* table : catalogue_.all(Kind::Table)) {
       columnArrays_.emplace(columnArray(*table), "the array of the columns of " + quote(table->name));
     }
-    findRecordsThatTakeNoBytes();
-    countFieldsInPlace();
+    weighRecords();
   }
 
   void run() {
@@ -288,8 +287,9 @@ class Checker {
   /// A record with no fields, or with only records that take no bytes. A record that holds itself is refused anyway.
   bool takesNoBytes(const Declaration& record) const { return takingNoBytes_.contains(&record); }
 
-  /// Judges each record once, after those it holds, since records may hold each other many times over.
-  void findRecordsThatTakeNoBytes() {
+  /// Finds which records take no bytes, and counts the fields that each holds in place: each record once, after those
+  /// it holds, since records may hold each other many times over.
+  void weighRecords() {
     for (const Declaration* record : catalogue_.inDependencyOrder(catalogue_.all(Kind::Record))) {
       if (std::all_of(record->fields.begin(), record->fields.end(), [&](const Field& field) {
             const Declaration* held = catalogue_.find(field.type.name);
@@ -297,6 +297,7 @@ class Checker {
           })) {
         takingNoBytes_.insert(record);
       }
+      fieldsInPlace_[record] = fieldsInPlace(*record);
     }
   }
 
@@ -312,13 +313,6 @@ class Checker {
     std::size_t count = 0;
     for (const Field& field : holder.fields) count = std::min(count + 1 + fieldsInPlace(field), kMostFieldsInPlace + 1);
     return count;
-  }
-
-  /// Counts each record once, after those it holds.
-  void countFieldsInPlace() {
-    for (const Declaration* record : catalogue_.inDependencyOrder(catalogue_.all(Kind::Record))) {
-      fieldsInPlace_[record] = fieldsInPlace(*record);
-    }
   }
 
   /// Told only of the struct where the count first goes beyond the bound, and not of those that hold it.
