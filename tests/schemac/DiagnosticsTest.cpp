@@ -163,6 +163,16 @@ TEST(Diagnostics, ATypeInTheWrongPlaceOrMisspeltIsToldWhatToWrite) {
 }
 // clang-format on
 
+// Each search for a near name reads every type, so only the first hundred unknown types of a run are searched.
+TEST(Diagnostics, OnlyTheFirstHundredUnknownTypesAreOfferedANearName) {
+  std::string fields;
+  for (int field = 0; field < 101; ++field) fields += "Int46 f" + std::to_string(field) + "\n";
+  const std::vector<std::string> errors = compile({{"records/a", "record Aa {\n" + fields + "}"}}).errors;
+  ASSERT_EQ(errors.size(), 101U);
+  EXPECT_EQ(errors[99], "records/a:101:1: error: unknown type 'Int46'; did you mean 'Int64'?");
+  EXPECT_EQ(errors[100], "records/a:102:1: error: unknown type 'Int46'");
+}
+
 // Of a message and a record of one name, the record stands, so that its users are not blamed.
 TEST(Diagnostics, AMessageNamedLikeAHeldRecordIsBlamedAlone) {
   const Result result = compile({

@@ -19,6 +19,9 @@ constexpr std::int64_t kLastOpcode = 65535;
 /// initialisers: 56 MB for 16 such steps, 598 MB for 20, and more than 6 GB for 30. The shipped records hold at most
 /// a few hundred.
 constexpr std::size_t kMostFieldsInPlace = 65536;
+/// The most unknown types of a run that are offered a near name: each search goes through every type of the schema,
+/// so that past this, a schema of many unknown types would take time in proportion to the square of its size.
+constexpr std::size_t kMostSuggestions = 100;
 constexpr std::string_view kTwinSuffix = "_hw";
 
 /// The folder that a declaration's file must lie in; the build knows from it what will be generated.
@@ -514,7 +517,8 @@ class Checker {
       return error(type.location, "expected " + wanted + ", found " + describeType(type.name, place) +
                                       (instead.empty() ? "" : "; ") + instead);
     }
-    const std::vector<std::string> near = nearest(type.name, knownTypes_, mayStand);
+    const std::vector<std::string> near =
+        suggested_++ < kMostSuggestions ? nearest(type.name, knownTypes_, mayStand) : std::vector<std::string>{};
     std::string hint;
     for (std::size_t index = 0; index < near.size(); ++index) {
       hint += (index == 0 ? "; did you mean " : index + 1 == near.size() ? " or " : ", ") + quote(near[index]);
@@ -571,6 +575,8 @@ class Checker {
   std::map<std::int64_t, const Declaration*> opcodes_;
   /// The names of every type, built in and declared, once one is refused.
   std::set<std::string> knownTypes_;
+  /// How many unknown types have been searched for a near name.
+  std::size_t suggested_ = 0;
   /// The arrays that the generated code declares in the namespaces of the types, with what they are.
   std::map<std::string, std::string> messageArrays_;
   std::map<std::string, std::string> columnArrays_;
