@@ -73,6 +73,9 @@ function(korvath_compile_schemas target)
   # Every schema file, in any folder, so that the schema compiler refuses one that lies where the build would not
   # look for it.
   file(GLOB_RECURSE schemas CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/schema/*.schema)
+  # A name that starts with a dot is an editor's or a tool's, such as the link that Emacs makes beside a file that is
+  # being edited, and names no file of ours.
+  list(FILTER schemas EXCLUDE REGEX "(^|/)[.][^/]*$")
   foreach(schema IN LISTS schemas)
     # The schema compiler judges a file by the name of its folder alone, which a folder deeper down may share.
     if(NOT schema MATCHES "^schema/([^/]+/)?[^/]+$")
@@ -125,8 +128,15 @@ function(korvath_compile_schemas target)
   add_custom_target(korvath_schemas DEPENDS ${generated_stamp})
   add_dependencies(${target} korvath_schemas)
   target_sources(${target} PRIVATE ${generated})
-  set(headers ${generated})
-  list(FILTER headers INCLUDE REGEX "/korvath/.*\\.h$")
+  # The library's headers alone, judged by their place under the generated folder, whatever the folders above it
+  # are named: testing/ holds what only the tests include.
+  set(headers "")
+  foreach(file IN LISTS generated)
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${KORVATH_GENERATED_DIR} OUTPUT_VARIABLE relative)
+    if(relative MATCHES "^korvath/.*[.]h$")
+      list(APPEND headers ${file})
+    endif()
+  endforeach()
   set(KORVATH_GENERATED_HEADERS ${headers} PARENT_SCOPE)
 
   # For size, with any compiler. A message's codec is short and runs once a packet, and there are thousands of them;
