@@ -146,17 +146,37 @@ TEST(Output, WritingARunRemovesWhatEarlierRunsGeneratedFromSchemaFilesThatAreGon
   std::filesystem::remove_all(folder);
 }
 
-// A list that names no schema file would remove every file that an earlier run generated from one.
+// A line of a list file ends as a schema's does; and a list that names no schema file would remove every file that
+// an earlier run generated from one.
 TEST(Output, AListFileStandsForThePathsThatItHolds) {
   const auto list = std::filesystem::path{testing::TempDir()} / "schemac_list_test.txt";
-  updateFile(list, "records/items.schema\n\ntables/shop.schema\n");
-  EXPECT_THAT(schemaPaths({"messages/mail.schema", "@" + list.string()}),
-              testing::ElementsAre("messages/mail.schema", "records/items.schema", "tables/shop.schema"));
-  for (const char* text : {"", "\n\n"}) {
+  for (const char* text :
+       {"records/items.schema\n\ntables/shop.schema\n", "records/items.schema\r\ntables/shop.schema\r\n",
+        "records/items.schema\rtables/shop.schema"}) {
+    updateFile(list, text);
+    EXPECT_THAT(schemaPaths({"messages/mail.schema", "@" + list.string()}),
+                testing::ElementsAre("messages/mail.schema", "records/items.schema", "tables/shop.schema"))
+        << testing::PrintToString(text);
+  }
+  for (const char* text : {"", "\r\n\n"}) {
     updateFile(list, text);
     EXPECT_THROW(schemaPaths({"@" + list.string()}), std::runtime_error) << testing::PrintToString(text);
   }
   std::filesystem::remove(list);
+}
+
+TEST(Output, APathThatCannotBeReadIsEscapedInItsError) {
+  for (const auto& [path, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"records/a.schema\r", "cannot read records/a.schema\\r"},
+           {"records/\u202Eamehcs.a", "cannot read records/\\u202eamehcs.a"},
+       }) {
+    try {
+      readFile(path);
+      ADD_FAILURE() << shown;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), shown);
+    }
+  }
 }
 
 /// A folder that a test writes its runs into.

@@ -111,7 +111,7 @@ Result compile(const std::vector<Source>& sources) {
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in{path, std::ios::binary};
-  if (!in) throw std::runtime_error{"cannot read " + path.string()};
+  if (!in) throw std::runtime_error{"cannot read " + escaped(path.string())};
   return {std::istreambuf_iterator<char>{in}, {}};
 }
 
@@ -119,7 +119,7 @@ void updateFile(const std::filesystem::path& path, const std::string& text) {
   if (std::filesystem::exists(path) && readFile(path) == text) return;
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out{path, std::ios::binary};
-  if (!(out << text).flush()) throw std::runtime_error{"cannot write " + path.string()};
+  if (!(out << text).flush()) throw std::runtime_error{"cannot write " + escaped(path.string())};
 }
 
 void writeFiles(const fs::path& folder, const std::vector<CppFile>& files) {
@@ -157,9 +157,12 @@ std::vector<std::string> schemaPaths(const std::vector<std::string>& arguments) 
       paths.push_back(argument);
       continue;
     }
-    std::istringstream lines{readFile(argument.substr(1))};
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty()) paths.push_back(line);
+    // A line ends in LF, CRLF or a lone CR, as in a schema.
+    const std::string text = readFile(argument.substr(1));
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+      if (end > start) paths.push_back(text.substr(start, end - start));
+      start = end + 1;
     }
   }
   // A run of no schema would remove every file that an earlier run generated from one.

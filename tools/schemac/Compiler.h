@@ -35,9 +35,9 @@ void updateFile(const std::filesystem::path& path, const std::string& text);
 /// recorded file's place. A file whose name differs from one of this run only in case is removed unless it is that
 /// file, as where the file system ignores case.
 void writeFiles(const std::filesystem::path& folder, const std::vector<CppFile>& files);
-/// The arguments that name schema files, where `@list` stands for the paths in the file `list`, one a line. Throws
-/// `std::runtime_error` where they name none: such a run would remove every file that an earlier one generated from a
-/// schema file.
+/// The arguments that name schema files, where `@list` stands for the paths in the file `list`, one a line, each
+/// ending in LF, CRLF or a lone CR. Throws `std::runtime_error` where they name none: such a run would remove every
+/// file that an earlier one generated from a schema file.
 std::vector<std::string> schemaPaths(const std::vector<std::string>& arguments);
 
 }  // namespace schemac
