@@ -31,9 +31,9 @@ void updateFile(const std::filesystem::path& path, const std::string& text);
 /// record that it keeps in `folder`, `.schemac-written`, written before any file and again after the last, each time
 /// whole or not at all, so that a run cut off at any moment leaves a record of all that it wrote. So it removes no
 /// file that no run wrote, and in a folder with no record, such as one of an older schemac, nothing. It removes no
-/// link, nor a file that it would reach through one, and leaves and forgets a link or a folder that has taken a
-/// recorded file's place. A file whose name differs from one of this run only in case is removed unless it is that
-/// file, as where the file system ignores case.
+/// link, nor a file that it would reach through a link below `folder`, and leaves and forgets a link or a folder that
+/// has taken a recorded file's place. A file whose name differs from one of this run only in case is removed unless it
+/// is that file, as where the file system ignores case.
 void writeFiles(const std::filesystem::path& folder, const std::vector<CppFile>& files);
 /// The arguments that name schema files, where `@list` stands for the paths in the file `list`, one a line, each
 /// ending in LF, CRLF or a lone CR. Throws `std::runtime_error` where they name none: such a run would remove every
