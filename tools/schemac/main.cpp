@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "Compiler.h"
+#include "Utf8.h"
 
 int main(int argc, char** argv) try {
   if (argc < 3) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) try {
   schemac::writeFiles(argv[1], result.files);
   return 0;
 } catch (const std::exception& failure) {
-  std::cerr << "schemac: " << failure.what() << '\n';
+  // A file system's error gives its paths as they are.
+  std::cerr << "schemac: " << schemac::escaped(failure.what()) << '\n';
   return 1;
 }
