@@ -194,7 +194,7 @@ class Checker {
   }
 
   /// The declarations that the generated struct names in its own scope, where a member of that name would hide them;
-  /// what else it names there, `meetsInStruct` tells.
+  /// what else it names there, `StructNames` tells.
   std::map<std::string, std::string> declarationsBeside(const Declaration& holder) const {
     std::map<std::string, std::string> names{{holder.name, "the name of its " + kindName(holder.kind) + " itself"}};
     for (const Declaration* used : catalogue_.usedBy(holder)) {
@@ -206,6 +206,7 @@ class Checker {
   /// A member's name is checked as the generated code writes it, escaped, against whatever else its struct names.
   void checkMemberNames(const Declaration& holder) {
     const std::map<std::string, std::string> beside = declarationsBeside(holder);
+    const StructNames inStruct{holder};
     std::map<std::string, Location> seen;
     for (const Field& field : holder.fields) {
       if (holder.kind == Kind::Tuple && &field - holder.fields.data() == kMostTupleElements) {
@@ -225,8 +226,8 @@ class Checker {
           error(field.location, taken + meets);
         } else if (const auto found = beside.find(written); found != beside.end()) {
           error(field.location, taken + found->second);
-        } else if (const std::string inStruct = meetsInStruct(written, holder); !inStruct.empty()) {
-          error(field.location, taken + inStruct);
+        } else if (const std::string there = inStruct.meets(written); !there.empty()) {
+          error(field.location, taken + there);
         }
         if (const auto [first, isNew] = seen.emplace(written, field.location); !isNew) {
           error(field.location, "field " + named + " is declared twice; first at " + describe(first->second));
