@@ -124,11 +124,15 @@ TEST(Diagnostics, AnAliasIsJudgedAsItsType) {
       {"alias Aa = int\ntable Bb in res { optional<Aa> a }", "2:28: error: expected a tuple, found the alias 'Aa', which is 'int'"},
       {"alias Aa = list<int>\ntable Bb in res { map<Aa, int> a }", "2:23: error: expected 'int' or 'string', found the alias 'Aa', which is 'list<int>'"},
       {"alias Tid = TextId\ntable Aa in res { Tid a_hw }", "2:23: error: the twin 'a_hw' must be named after its source column, with '_hw' added"},
+      {"alias Cells = map<int, int>\ntable Aa in res { Cells a  int b }", "2:19: error: a map must be the only column of its table: 'Cells' is 'map<int, int>'"},
+      {"alias Cells = map<int, int>\nalias Lists = list<Cells>", "2:20: error: a map must be the only column of its table: 'Cells' is 'map<int, int>'"},
+      {"alias Cells = map<real, int>", "1:19: error: expected 'int' or 'string', found 'real'"},
   });
   for (const char* schema : {
            "tuple Pp { int p }\nalias Ap = Pp\nalias Bp = Ap\ntable Aa in res { optional<Bp> a  list<optional<Ap>> b }",
            "alias Id = int\nalias Key = Id\nalias Name = string\ntable Aa in res { map<Key, Name> cells }",
            "alias Tid = TextId\ntable Aa in res { string a  Tid a_hw }",
+           "alias Cells = map<int, int>\nalias Chain = Cells\ntable Aa in res { Chain cells }",
        }) {
     EXPECT_THAT(compile({{"tables/a", schema}}).errors, testing::IsEmpty()) << schema;
   }

@@ -253,7 +253,9 @@ class Checker {
   }
 
   void checkTypes(const Declaration& holder) {
-    if (holder.kind == Kind::Alias) checkCellType(holder.target);
+    // An alias of a map is judged as a map where it stands, as the only column of its table or not.
+    if (holder.kind == Kind::Alias && holder.target.name == "map") checkMap(holder.target);
+    if (holder.kind == Kind::Alias && catalogue_.resolve(holder.target).name != "map") checkCellType(holder.target);
     bool mayHaveEnded = false;
     for (const Field& field : holder.fields) {
       const Type& type = field.type;
@@ -262,9 +264,9 @@ class Checker {
       } else if (holder.kind == Kind::Tuple && catalogue_.isOmissible(type)) {
         checkOptional(type, true);
         mayHaveEnded = true;
-      } else if (holder.kind == Kind::Table && type.name == "map" && holder.fields.size() == 1 &&
+      } else if (holder.kind == Kind::Table && catalogue_.resolve(type).name == "map" && holder.fields.size() == 1 &&
                  !field.name.isFamily()) {
-        checkMap(type);
+        if (type.name == "map") checkMap(type);
       } else {
         checkCellType(type, holder.kind == Kind::Table);
         if (mayHaveEnded) error(field.location, "an element after an optional one must be optional too");
@@ -347,6 +349,9 @@ class Checker {
       checkOptional(type, false);
     } else if (type.name == "map") {
       error(type.location, "a map must be the only column of its table");
+    } else if (const Type* standsFor = catalogue_.aliased(type.name); standsFor && standsFor->name == "map") {
+      error(type.location,
+            "a map must be the only column of its table: " + quote(type.name) + " is " + quote(spelt(*standsFor)));
     } else {
       checkPlain(
           type, "a column type",

@@ -45,5 +45,15 @@ TEST(Aliases, ATupleReadsAlikeThroughAnAliasAndThroughItsType) {
             Read<config::ViaAliasCfg>{":1:18: row 1, field cell: the tuple has too few elements"});
 }
 
+// A table whose only column is an alias of a map has rows that are maps.
+TEST(Aliases, ARowIsAMapThroughAnAlias) {
+  const std::string text = R"({"1": {"5": 6, "7": 8}})";
+  const config::Tables tables{[&](const std::string&) { return text; }};
+  const config::CellsViaAliasCfg* row = tables.get<config::CellsViaAliasCfg>().find(1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->cells, tables.get<config::CellsCfg>().find(1)->cells);
+  EXPECT_EQ(row->cells.size(), 2U);
+}
+
 }  // namespace
 }  // namespace korvath
