@@ -253,9 +253,14 @@ class Checker {
   }
 
   void checkTypes(const Declaration& holder) {
-    // An alias of a map is judged as a map where it stands, as the only column of its table or not.
-    if (holder.kind == Kind::Alias && holder.target.name == "map") checkMap(holder.target);
-    if (holder.kind == Kind::Alias && catalogue_.resolve(holder.target).name != "map") checkCellType(holder.target);
+    // An alias of a map is judged as a map where it stands: as the only column of its table, or not.
+    if (holder.kind == Kind::Alias) {
+      if (holder.target.name == "map") {
+        checkMap(holder.target);
+      } else if (catalogue_.resolve(holder.target).name != "map") {
+        checkCellType(holder.target);
+      }
+    }
     bool mayHaveEnded = false;
     for (const Field& field : holder.fields) {
       const Type& type = field.type;
