@@ -34,9 +34,9 @@ class Catalogue {
   bool names(const Type& type, Kind kind) const { return declares(type.name, kind); }
 
   /// What a type stands for: where it names an alias, the type of that alias, through every alias that this names in
-  /// turn; else the type itself. Every judgement of a type by its name or its kind asks this, so that an alias is
-  /// judged as its type wherever it stands. An alias that leads back to itself, which is told as a cycle, stands for
-  /// itself.
+  /// turn; else the type itself. The checks of the tables' types and the tuples' reads ask this wherever they judge a
+  /// type by its name or its kind, so that an alias is judged as its type wherever it stands; the wire has no aliases.
+  /// An alias that leads back to itself, which is told as a cycle, stands for itself.
   const Type& resolve(const Type& type) const;
   /// The type that the alias of this name stands for, as `resolve` gives it; null where the name is of no alias, or of
   /// one that leads back to itself.
