@@ -113,6 +113,32 @@ TEST(Diagnostics, Tables) {
 }
 // clang-format on
 
+// An alias is judged as the type that it stands for, through every alias between, wherever it stands.
+// clang-format off
+TEST(Diagnostics, AnAliasIsJudgedAsItsType) {
+  expectErrors("tables/a", {
+      {"tuple Pp { int p }\nalias MaybeP = optional<Pp>\ntuple Tt { int a  optional<MaybeP> b }", "3:28: error: an optional<> holds no optional<>: 'MaybeP' is 'optional<Pp>'"},
+      {"tuple Pp { int p }\nalias MaybeP = optional<Pp>\nalias MaybeQ = MaybeP\ntable Aa in res { optional<MaybeQ> b }", "4:28: error: an optional<> holds no optional<>: 'MaybeQ' is 'optional<Pp>'"},
+      {"tuple Pp { int p }\ntuple Tt { int a  optional<optional<Pp>> b }", "2:28: error: an optional<> holds no optional<>"},
+      {"tuple Pp { int p }\nalias Ap = Pp\nalias Bp = Ap\ntuple Tt { optional<int> x  optional<Bp> b }", "4:42: error: an element after an optional one must be optional too"},
+      {"alias Aa = int\ntable Bb in res { optional<Aa> a }", "2:28: error: expected a tuple, found the alias 'Aa', which is 'int'"},
+      {"alias Aa = list<int>\ntable Bb in res { map<Aa, int> a }", "2:23: error: expected 'int' or 'string', found the alias 'Aa', which is 'list<int>'"},
+      {"alias Tid = TextId\ntable Aa in res { Tid a_hw }", "2:23: error: the twin 'a_hw' must be named after its source column, with '_hw' added"},
+      {"alias Cells = map<int, int>\ntable Aa in res { Cells a  int b }", "2:19: error: a map must be the only column of its table: 'Cells' is 'map<int, int>'"},
+      {"alias Cells = map<int, int>\nalias Lists = list<Cells>", "2:20: error: a map must be the only column of its table: 'Cells' is 'map<int, int>'"},
+      {"alias Cells = map<real, int>", "1:19: error: expected 'int' or 'string', found 'real'"},
+  });
+  for (const char* schema : {
+           "tuple Pp { int p }\nalias Ap = Pp\nalias Bp = Ap\ntable Aa in res { optional<Bp> a  list<optional<Ap>> b }",
+           "alias Id = int\nalias Key = Id\nalias Name = string\ntable Aa in res { map<Key, Name> cells }",
+           "alias Tid = TextId\ntable Aa in res { string a  Tid a_hw }",
+           "alias Cells = map<int, int>\nalias Chain = Cells\ntable Aa in res { Chain cells }",
+       }) {
+    EXPECT_THAT(compile({{"tables/a", schema}}).errors, testing::IsEmpty()) << schema;
+  }
+}
+// clang-format on
+
 // A schema reads as it compiles: its lines end where an editor and a C++ compiler end them, and a character that
 // shows nothing, moves the text around it or is no UTF-8 is refused wherever it stands, then read as if it were not
 // there, so that nothing follows from it.

@@ -30,6 +30,28 @@ Catalogue::Catalogue(std::vector<SchemaFile> files) : files_(std::move(files)) {
       named = declaration;
     }
   }
+  // Each alias once, along its chain, so that a long chain takes time in proportion to its length.
+  for (const Declaration* alias : all_) {
+    if (alias->kind != Kind::Alias || aliased_.contains(alias)) continue;
+    Declarations chain;
+    std::set<const Declaration*> onChain;
+    const Type* standsFor = nullptr;
+    for (const Declaration* link = alias;;) {
+      if (const auto known = aliased_.find(link); known != aliased_.end()) {
+        standsFor = known->second;
+        break;
+      }
+      if (!onChain.insert(link).second) break;
+      chain.push_back(link);
+      const Declaration* next = find(link->target.name);
+      if (!next || next->kind != Kind::Alias) {
+        standsFor = &link->target;
+        break;
+      }
+      link = next;
+    }
+    for (const Declaration* link : chain) aliased_.emplace(link, standsFor);
+  }
 }
 
 Declarations Catalogue::all(Kind kind) const {
@@ -49,8 +71,19 @@ bool Catalogue::declares(const std::string& name, Kind kind) const {
   return named && named->kind == kind;
 }
 
+const Type& Catalogue::resolve(const Type& type) const {
+  const Type* standsFor = aliased(type.name);
+  return standsFor ? *standsFor : type;
+}
+
+const Type* Catalogue::aliased(const std::string& name) const {
+  const Declaration* named = find(name);
+  return named && named->kind == Kind::Alias ? aliased_.at(named) : nullptr;
+}
+
 bool Catalogue::isOmissible(const Type& type) const {
-  return type.name == "optional" && type.arguments.size() == 1 && !names(type.arguments[0], Kind::Tuple);
+  const Type& optional = resolve(type);
+  return optional.name == "optional" && optional.arguments.size() == 1 && !is(optional.arguments[0], Kind::Tuple);
 }
 
 Declarations Catalogue::usedBy(const Declaration& holder) const {

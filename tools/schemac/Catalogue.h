@@ -32,7 +32,19 @@ class Catalogue {
   /// Whether the declaration that `find` gives is of that kind.
   bool declares(const std::string& name, Kind kind) const;
   bool names(const Type& type, Kind kind) const { return declares(type.name, kind); }
-  /// Whether a tuple may end without an element of this type. An optional tuple is written `[]` instead.
+
+  /// What a type stands for: where it names an alias, the type of that alias, through every alias that this names in
+  /// turn; else the type itself. The checks of the tables' types and the tuples' reads ask this wherever they judge a
+  /// type by its name or its kind, so that an alias is judged as its type wherever it stands; the wire has no aliases.
+  /// An alias that leads back to itself, which is told as a cycle, stands for itself.
+  const Type& resolve(const Type& type) const;
+  /// The type that the alias of this name stands for, as `resolve` gives it; null where the name is of no alias, or of
+  /// one that leads back to itself.
+  const Type* aliased(const std::string& name) const;
+  /// Whether the type, through its aliases, is a declaration of that kind.
+  bool is(const Type& type, Kind kind) const { return names(resolve(type), kind); }
+  /// Whether a tuple may end without an element of this type: an `optional<>` of a type that is no tuple, each
+  /// through its aliases. An optional tuple is written `[]` instead.
   bool isOmissible(const Type& type) const;
 
   /// The declarations that the types inside `holder` name.
@@ -50,6 +62,8 @@ class Catalogue {
   std::vector<SchemaFile> files_;
   Declarations all_;
   std::map<std::string, const Declaration*> byName_;
+  /// What each alias stands for, through the aliases that it names; null for one that leads back to itself.
+  std::map<const Declaration*, const Type*> aliased_;
   /// A path given twice names two files.
   std::map<std::string, std::vector<const SchemaFile*>> filesByPath_;
 };

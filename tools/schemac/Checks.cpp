@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Builtins.h"
+#include "CppFile.h"
 #include "CppNames.h"
 
 namespace schemac {
@@ -43,6 +44,15 @@ std::string kindName(Kind kind) {
 std::string lowerCase(std::string text) {
   for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return text;
+}
+
+/// A type as the schema writes it: `list<ItemPair>`.
+std::string spelt(const Type& type) {
+  if (type.arguments.empty()) return type.name;
+  std::vector<std::string> arguments;
+  arguments.reserve(type.arguments.size());
+  for (const Type& argument : type.arguments) arguments.push_back(spelt(argument));
+  return type.name + "<" + join(arguments, ", ") + ">";
 }
 
 /// Whether a type of this name may stand in some place.
@@ -184,7 +194,7 @@ class Checker {
   }
 
   /// The declarations that the generated struct names in its own scope, where a member of that name would hide them;
-  /// what else it names there, `meetsInStruct` tells.
+  /// what else it names there, `StructNames` tells.
   std::map<std::string, std::string> declarationsBeside(const Declaration& holder) const {
     std::map<std::string, std::string> names{{holder.name, "the name of its " + kindName(holder.kind) + " itself"}};
     for (const Declaration* used : catalogue_.usedBy(holder)) {
@@ -196,6 +206,7 @@ class Checker {
   /// A member's name is checked as the generated code writes it, escaped, against whatever else its struct names.
   void checkMemberNames(const Declaration& holder) {
     const std::map<std::string, std::string> beside = declarationsBeside(holder);
+    const StructNames inStruct{holder};
     std::map<std::string, Location> seen;
     for (const Field& field : holder.fields) {
       if (holder.kind == Kind::Tuple && &field - holder.fields.data() == kMostTupleElements) {
@@ -215,8 +226,8 @@ class Checker {
           error(field.location, taken + meets);
         } else if (const auto found = beside.find(written); found != beside.end()) {
           error(field.location, taken + found->second);
-        } else if (const std::string inStruct = meetsInStruct(written, holder); !inStruct.empty()) {
-          error(field.location, taken + inStruct);
+        } else if (const std::string there = inStruct.meets(written); !there.empty()) {
+          error(field.location, taken + there);
         }
         if (const auto [first, isNew] = seen.emplace(written, field.location); !isNew) {
           error(field.location, "field " + named + " is declared twice; first at " + describe(first->second));
@@ -232,7 +243,7 @@ class Checker {
       for (const std::string& name : field.name.names()) columns.insert(name);
     }
     for (const Field& field : holder.fields) {
-      if (field.type.name != "TextId") continue;
+      if (catalogue_.resolve(field.type).name != "TextId") continue;
       for (const std::string& name : field.name.names()) {
         if (!name.ends_with(kTwinSuffix) || !columns.contains(name.substr(0, name.size() - kTwinSuffix.size()))) {
           error(field.location, "the twin " + quote(name) + " must be named after its source column, with '_hw' added");
@@ -242,18 +253,25 @@ class Checker {
   }
 
   void checkTypes(const Declaration& holder) {
-    if (holder.kind == Kind::Alias) checkCellType(holder.target);
+    // An alias of a map is judged as a map where it stands: as the only column of its table, or not.
+    if (holder.kind == Kind::Alias) {
+      if (holder.target.name == "map") {
+        checkMap(holder.target);
+      } else if (catalogue_.resolve(holder.target).name != "map") {
+        checkCellType(holder.target);
+      }
+    }
     bool mayHaveEnded = false;
     for (const Field& field : holder.fields) {
       const Type& type = field.type;
       if (travels(holder.kind)) {
         checkWireType(type);
       } else if (holder.kind == Kind::Tuple && catalogue_.isOmissible(type)) {
-        checkCellType(type.arguments[0]);
+        checkOptional(type, true);
         mayHaveEnded = true;
-      } else if (holder.kind == Kind::Table && type.name == "map" && holder.fields.size() == 1 &&
+      } else if (holder.kind == Kind::Table && catalogue_.resolve(type).name == "map" && holder.fields.size() == 1 &&
                  !field.name.isFamily()) {
-        checkMap(type);
+        if (type.name == "map") checkMap(type);
       } else {
         checkCellType(type, holder.kind == Kind::Table);
         if (mayHaveEnded) error(field.location, "an element after an optional one must be optional too");
@@ -333,11 +351,12 @@ class Checker {
     if (type.name == "list") {
       if (hasArguments(type, 1)) checkCellType(type.arguments[0]);
     } else if (type.name == "optional") {
-      if (!hasArguments(type, 1)) return;
-      checkPlain(type.arguments[0], "a tuple",
-                 [this](const std::string& name) { return catalogue_.declares(name, Kind::Tuple); });
+      checkOptional(type, false);
     } else if (type.name == "map") {
       error(type.location, "a map must be the only column of its table");
+    } else if (const Type* standsFor = catalogue_.aliased(type.name); standsFor && standsFor->name == "map") {
+      error(type.location,
+            "a map must be the only column of its table: " + quote(type.name) + " is " + quote(spelt(*standsFor)));
     } else {
       checkPlain(
           type, "a column type",
@@ -352,8 +371,33 @@ class Checker {
   void checkMap(const Type& type) {
     if (!hasArguments(type, 2)) return;
     const Type& key = type.arguments[0];
-    checkPlain(key, "'int' or 'string'", [](const std::string& name) { return name == "int" || name == "string"; });
+    checkPlain(key, "'int' or 'string'",
+               throughAliases([](const std::string& name) { return name == "int" || name == "string"; }));
     checkCellType(type.arguments[1]);
+  }
+
+  /// `optional<T>`: `T` a tuple; or where it may be left out, at a tuple's end, any column type but a tuple. Either way
+  /// no optional, which would read `[]` as none in one place and as present in another.
+  void checkOptional(const Type& type, bool omissible) {
+    if (!hasArguments(type, 1)) return;
+    const Type& held = type.arguments[0];
+    if (const Type& standsFor = catalogue_.resolve(held); standsFor.name == "optional") {
+      const std::string alias = &standsFor == &held ? "" : ": " + quote(held.name) + " is " + quote(spelt(standsFor));
+      error(held.location, "an optional<> holds no optional<>" + alias);
+    } else if (omissible) {
+      checkCellType(held);
+    } else {
+      checkPlain(held, "a tuple",
+                 throughAliases([this](const std::string& name) { return catalogue_.declares(name, Kind::Tuple); }));
+    }
+  }
+
+  /// `mayStand`, judging an alias's name as the type that it stands for.
+  MayStand throughAliases(MayStand mayStand) const {
+    return [this, mayStand = std::move(mayStand)](const std::string& name) {
+      const Type* standsFor = catalogue_.aliased(name);
+      return mayStand(standsFor ? standsFor->name : name);
+    };
   }
 
   /// A type without angle brackets, in a place where only `wanted`, the names that `mayStand` takes, may stand.
@@ -534,7 +578,10 @@ class Checker {
       return quote(name) + (onWire ? ", a type of tables" : "");
     }
     const Declaration* declared = catalogue_.find(name);
-    return declared ? "the " + kindName(declared->kind) + " " + quote(name) : quote(name);
+    if (!declared) return quote(name);
+    const Type* standsFor = catalogue_.aliased(name);
+    return "the " + kindName(declared->kind) + " " + quote(name) +
+           (standsFor ? ", which is " + quote(spelt(*standsFor)) : "");
   }
 
   /// What is written on this side for a type of the other, where one is.

@@ -289,25 +289,35 @@ std::string meetsInLibrary(const std::string& name, Kind kind) {
   return "";
 }
 
-std::string meetsInStruct(const std::string& name, const Declaration& holder) {
+StructNames::StructNames(const Declaration& holder) {
+  // Of two things of one name, the first told here is what the name meets.
   if (travels(holder.kind)) {
-    for (const Written& written : namedInWireStruct(holder)) {
-      if (written.name == name) return written.what;
-    }
-    return "";
+    for (Written& written : namedInWireStruct(holder)) named_.emplace(std::move(written.name), std::move(written.what));
+    return;
   }
   std::set<std::string> types;
   for (const Field& field : holder.fields) addTypesNamed(field.type, types);
-  if (types.contains(name)) return "the library's " + quote(name) + ", the type of one of its fields";
-  if (holder.kind == Kind::Tuple && name == cpp::kValue) return "the library's 'Value', which its 'toValue' gives";
-  if (holder.kind != Kind::Table) return "";
-  if (name == cpp::kKey || name == cpp::kRowModule) return member(name, false).what;
-  if (name == cpp::kModule) return "the library's 'Module', the type of its 'kModule'";
-  const bool hasFamily =
-      std::any_of(holder.fields.begin(), holder.fields.end(), [](const Field& field) { return field.name.isFamily(); });
-  if (hasFamily && name == cpp::kFamily) return "the library's 'Family', which its families' functions give";
-  if (name == columnArray(holder)) return "the array of its columns";
-  return "";
+  for (const std::string& type : types) {
+    named_.emplace(type, "the library's " + quote(type) + ", the type of one of its fields");
+  }
+  if (holder.kind == Kind::Tuple) named_.emplace(cpp::kValue, "the library's 'Value', which its 'toValue' gives");
+  if (holder.kind != Kind::Table) return;
+  for (const std::string& name : {cpp::kKey, cpp::kRowModule}) named_.emplace(name, member(name, false).what);
+  named_.emplace(cpp::kModule, "the library's 'Module', the type of its 'kModule'");
+  if (std::any_of(holder.fields.begin(), holder.fields.end(),
+                  [](const Field& field) { return field.name.isFamily(); })) {
+    named_.emplace(cpp::kFamily, "the library's 'Family', which its families' functions give");
+  }
+  named_.emplace(columnArray(holder), "the array of its columns");
+}
+
+std::string StructNames::meets(const std::string& name) const {
+  const auto found = named_.find(name);
+  return found == named_.end() ? "" : found->second;
+}
+
+std::string meetsInStruct(const std::string& name, const Declaration& holder) {
+  return StructNames{holder}.meets(name);
 }
 
 const std::vector<std::string>& meetingNothing() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,7 +103,19 @@ inline constexpr std::ptrdiff_t kMostTupleElements = 256;
 std::size_t fixedWireSize(const Declaration& record);
 
 /// What the generated struct of `holder` names in its own scope besides its fields, where a field of that name would
-/// hide it or clash with it, such as "the generated member 'encode'"; empty where it names nothing so.
+/// hide it or clash with it. It reads the struct's fields once, so that each of them is then judged without reading
+/// them all again.
+class StructNames {
+ public:
+  explicit StructNames(const Declaration& holder);
+  /// What the name meets, such as "the generated member 'encode'"; empty where it meets nothing.
+  std::string meets(const std::string& name) const;
+
+ private:
+  std::map<std::string, std::string> named_;
+};
+
+/// What one name meets in the generated struct of `holder`, as `StructNames` tells it.
 std::string meetsInStruct(const std::string& name, const Declaration& holder);
 
 /// What the library or the generated code declares in the namespace where a declaration of `kind` stands, or in one
