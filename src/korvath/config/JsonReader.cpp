@@ -290,7 +290,7 @@ Value JsonReader::readValue(int depth) {
   Value::List list;
   beginArray();
   while (nextElement()) {
-    takeMemory(listElementCost(list));
+    makeRoom(list);
     list.push_back(readValue(depth + 1));
   }
   return Value{std::move(list)};
