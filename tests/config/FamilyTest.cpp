@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <set>
 #include <string>
 
 #include "korvath/config/Table.h"
@@ -16,15 +17,17 @@
 #include "korvath/config/rows/Texts.h"
 #include "korvath/config/rows/WorldMap.h"
 #include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
 
 // Every allocation of this program passes through here. It is counted only on a thread that holds a
 // `CountedAllocations`, weighed only on one that holds a `HeapWeighed`, and refused only on one that holds a
-// `LargeBlocksRefused`, so the other tests of the program allocate as they would without it.
+// `LargeBlocksRefused` or an `AllocationRefused`, so the other tests of the program allocate as they would without it.
 namespace {
 
 thread_local bool counting = false;
 thread_local std::int64_t allocations = 0;
 thread_local std::size_t largestBlock = SIZE_MAX;
+thread_local std::int64_t allocationsBeforeRefusal = 0;
 thread_local bool weighing = false;
 thread_local std::size_t held = 0;
 thread_local std::size_t mostHeld = 0;
@@ -46,6 +49,15 @@ class LargeBlocksRefused {
   ~LargeBlocksRefused() { largestBlock = SIZE_MAX; }
   LargeBlocksRefused(const LargeBlocksRefused&) = delete;
   LargeBlocksRefused& operator=(const LargeBlocksRefused&) = delete;
+};
+
+/// Makes the `nth` allocation of this thread fail, counting from 1, if it comes while this lives.
+class AllocationRefused {
+ public:
+  explicit AllocationRefused(std::int64_t nth) { allocationsBeforeRefusal = nth; }
+  ~AllocationRefused() { allocationsBeforeRefusal = 0; }
+  AllocationRefused(const AllocationRefused&) = delete;
+  AllocationRefused& operator=(const AllocationRefused&) = delete;
 };
 
 /// Counts the allocations of this thread while it lives.
@@ -81,7 +93,9 @@ class HeapWeighed {
 
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
-  if (size > largestBlock) throw std::bad_alloc{};
+  if (size > largestBlock || (allocationsBeforeRefusal > 0 && --allocationsBeforeRefusal == 0)) {
+    throw std::bad_alloc{};
+  }
   for (;;) {
     if (void* memory = std::malloc(sizeof(Header) + size)) {
       if (weighing) mostHeld = std::max(mostHeld, held += heapTaken(size));
@@ -170,6 +184,27 @@ TEST(Tables, AFileThatTheSystemHasNoMemoryToReadIsRefusedByName) {
       testing::ThrowsMessage<TableError>(
           testing::StrEq("res/abroad/config/Act_12014Cfg.json: the system has no memory left to read the file")));
   EXPECT_EQ(tables.load(Act_12014Cfg::kModule).module().path, Act_12014Cfg::kModule.path);
+}
+
+// Each allocation of a load fails in turn, the file reader's, the table's and the `Tables`' own among them. Each time
+// the load is refused by the file's name, and the next starts afresh, until one has all the memory it needs.
+TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedByName) {
+  const Tables tables = tablesFrom({{"Act_12017Cfg", R"({"2": {"jbreward": 1}, "1": {"jbreward": 2}})"}});
+  std::set<std::string> errors;
+  const AnyTable* loaded = nullptr;
+  for (std::int64_t nth = 1; !loaded && nth < 1000; ++nth) {
+    try {
+      const AllocationRefused refused{nth};
+      loaded = &tables.load(Act_12017Cfg::kModule);
+    } catch (const TableError& error) {
+      errors.insert(error.what());
+    }
+  }
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->size(), 2U);
+  const std::string file = "res/abroad/config/Act_12017Cfg.json: the system has no memory left ";
+  EXPECT_THAT(errors, testing::ElementsAre(file + "for the table, which may take up to 16 times the file's 44 bytes",
+                                           file + "to keep the table", file + "to read the file"));
 }
 
 // What a load holds of the heap, at the most, as the allocator sees it: each valid shape loads, and no load, refused
