@@ -229,7 +229,12 @@ std::int64_t JsonReader::readInteger() {
 }
 
 double JsonReader::readReal() {
-  return std::visit([](auto number) { return static_cast<double>(number); }, readNumber());
+  const Number number = readNumber();
+  if (const auto* integer = std::get_if<std::int64_t>(&number)) {
+    // The integer `-0` is 0, and the real keeps its sign.
+    return *integer == 0 && *token_.at == '-' ? -0.0 : static_cast<double>(*integer);
+  }
+  return std::get<double>(number);
 }
 
 std::string_view JsonReader::readString() {
