@@ -324,6 +324,10 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {amounts, R"({"a\nb\t\"\\\u0001\u007f\u0085\u00a1é": {}})", R"(1:2: expected an integer as key, found "a\nb\t\"\\\u0001\u007f\u0085¡é")"},
       {amounts, R"({"1": {"jbreward": 1, "jbreward": 1}})", "1:23: row 1: field jbreward is given twice"},
       {amounts, "{\n\n  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
+      // A line ends in LF, CRLF or a lone CR.
+      {amounts, "{\r\n\r\n  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
+      {amounts, "{\r\r  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
+      {amounts, "{\n\r  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
       {amounts, R"({"1": {"jbreward": null}})", "1:20: row 1, field jbreward: expected an integer, found null"},
       {amounts, R"({"1": {"jbreward": 1.0}})", "1:20: row 1, field jbreward: expected an integer, found a real"},
       {amounts, R"({"1": {"jbreward": 01}})", "1:20: row 1, field jbreward: a number must not start with 0"},

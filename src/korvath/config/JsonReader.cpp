@@ -95,8 +95,9 @@ JsonReader::JsonReader(std::string& text)
       token_{line_, next_} {}
 
 char JsonReader::peek() {
+  // A line ends in LF, CRLF or a lone CR.
   for (; *next_ == ' ' || *next_ == '\n' || *next_ == '\t' || *next_ == '\r'; ++next_) {
-    if (*next_ == '\n') line_ = {line_.number + 1, next_ + 1};
+    if (*next_ == '\n' || (*next_ == '\r' && next_[1] != '\n')) line_ = {line_.number + 1, next_ + 1};
   }
   token_ = {line_, next_};
   return *next_;
