@@ -127,8 +127,9 @@ inline std::size_t bucketsCost(std::size_t count) { return count <= 1 ? 0 : bloc
 
 /// Reads the entry of `key` into `cell`, and counts what the map then holds: the entry's node, with a link and the
 /// key's hash beside the entry, unless the key was there already; and its buckets. Once it would hold more entries
-/// than its load factor allows, a map moves to about twice as many buckets, and holds the old ones beside them until
-/// it has moved: room for three times as many is counted while it may, and then what it holds.
+/// than its load factor allows, a map moves to a little more than twice as many buckets (from none or one to 13 at
+/// most at first), and holds the old ones beside them until it has moved: room for three times as many and 16 more is
+/// counted while it may move, and then what it holds.
 template <class Map>
 void readEntry(JsonReader& json, Map& cell, typename Map::key_type key) {
   constexpr std::size_t kNodeCost = blockCost(sizeof(typename Map::value_type) + 2 * sizeof(void*));
