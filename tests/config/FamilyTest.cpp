@@ -2,25 +2,45 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <set>
 #include <string>
 
 #include "korvath/config/Table.h"
 #include "korvath/config/Tables.h"
 #include "korvath/config/rows/ActivityRecharge.h"
 #include "korvath/config/rows/ActivityTargets.h"
+#include "korvath/config/rows/Texts.h"
+#include "korvath/config/rows/WorldMap.h"
 #include "support/ShippedTables.h"
+#include "support/TablesFrom.h"
 
 // Every allocation of this program passes through here. It is counted only on a thread that holds a
-// `CountedAllocations`, and refused only on one that holds a `LargeBlocksRefused`, so the other tests of the program
-// allocate as they would without it.
+// `CountedAllocations`, weighed only on one that holds a `HeapWeighed`, and refused only on one that holds a
+// `LargeBlocksRefused` or an `AllocationRefused`, so the other tests of the program allocate as they would without it.
 namespace {
 
 thread_local bool counting = false;
 thread_local std::int64_t allocations = 0;
 thread_local std::size_t largestBlock = SIZE_MAX;
+thread_local std::int64_t allocationsBeforeRefusal = 0;
+thread_local bool weighing = false;
+thread_local std::size_t held = 0;
+thread_local std::size_t mostHeld = 0;
+
+/// Before each block: the size asked for, and whether the block was weighed.
+struct alignas(std::max_align_t) Header {
+  std::size_t size;
+  bool weighed;
+};
+
+/// What a block of `size` bytes takes of the heap, as glibc's malloc takes it on a 64-bit system: the size and a
+/// header of 8 bytes, rounded up to 16 bytes, and 32 at least.
+std::size_t heapTaken(std::size_t size) { return std::max<std::size_t>(32, (size + 8 + 15) / 16 * 16); }
 
 /// Makes each allocation of this thread larger than `bytes` fail while it lives, as when the system has no more.
 class LargeBlocksRefused {
@@ -29,6 +49,15 @@ class LargeBlocksRefused {
   ~LargeBlocksRefused() { largestBlock = SIZE_MAX; }
   LargeBlocksRefused(const LargeBlocksRefused&) = delete;
   LargeBlocksRefused& operator=(const LargeBlocksRefused&) = delete;
+};
+
+/// Makes the `nth` allocation of this thread fail, counting from 1, if it comes while this lives.
+class AllocationRefused {
+ public:
+  explicit AllocationRefused(std::int64_t nth) { allocationsBeforeRefusal = nth; }
+  ~AllocationRefused() { allocationsBeforeRefusal = 0; }
+  AllocationRefused(const AllocationRefused&) = delete;
+  AllocationRefused& operator=(const AllocationRefused&) = delete;
 };
 
 /// Counts the allocations of this thread while it lives.
@@ -45,20 +74,45 @@ class CountedAllocations {
   std::int64_t count() const { return allocations; }
 };
 
+/// Weighs the heap that the blocks of this thread take which are allocated while it lives, and are not yet freed.
+class HeapWeighed {
+ public:
+  HeapWeighed() {
+    held = mostHeld = 0;
+    weighing = true;
+  }
+  ~HeapWeighed() { weighing = false; }
+  HeapWeighed(const HeapWeighed&) = delete;
+  HeapWeighed& operator=(const HeapWeighed&) = delete;
+
+  /// The most that they took at once.
+  std::size_t most() const { return mostHeld; }
+};
+
 }  // namespace
 
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
-  if (size > largestBlock) throw std::bad_alloc{};
+  if (size > largestBlock || (allocationsBeforeRefusal > 0 && --allocationsBeforeRefusal == 0)) {
+    throw std::bad_alloc{};
+  }
   for (;;) {
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    if (void* memory = std::malloc(sizeof(Header) + size)) {
+      if (weighing) mostHeld = std::max(mostHeld, held += heapTaken(size));
+      return new (memory) Header{size, weighing} + 1;
+    }
     const std::new_handler handler = std::get_new_handler();
     if (!handler) throw std::bad_alloc{};
     handler();
   }
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+  if (memory == nullptr) return;
+  Header* const header = static_cast<Header*>(memory) - 1;
+  if (header->weighed) held -= heapTaken(header->size);
+  std::free(header);
+}
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace korvath::config {
 namespace {
@@ -130,6 +184,100 @@ TEST(Tables, AFileThatTheSystemHasNoMemoryToReadIsRefusedByName) {
       testing::ThrowsMessage<TableError>(
           testing::StrEq("res/abroad/config/Act_12014Cfg.json: the system has no memory left to read the file")));
   EXPECT_EQ(tables.load(Act_12014Cfg::kModule).module().path, Act_12014Cfg::kModule.path);
+}
+
+// Each allocation of a load fails in turn, the file reader's, the table's and the `Tables`' own among them. Each time
+// the load is refused by the file's name, and the next starts afresh, until one has all the memory it needs.
+TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedByName) {
+  const Tables tables = tablesFrom({{"Act_12017Cfg", R"({"2": {"jbreward": 1}, "1": {"jbreward": 2}})"}});
+  std::set<std::string> errors;
+  const AnyTable* loaded = nullptr;
+  for (std::int64_t nth = 1; !loaded && nth < 1000; ++nth) {
+    try {
+      const AllocationRefused refused{nth};
+      loaded = &tables.load(Act_12017Cfg::kModule);
+    } catch (const TableError& error) {
+      errors.insert(error.what());
+    }
+  }
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->size(), 2U);
+  const std::string file = "res/abroad/config/Act_12017Cfg.json: the system has no memory left ";
+  EXPECT_THAT(errors, testing::ElementsAre(file + "for the table, which may take up to 16 times the file's 44 bytes",
+                                           file + "to keep the table", file + "to read the file"));
+}
+
+// What a load holds of the heap, at the most, as the allocator sees it: each valid shape loads, and no load, refused
+// or not, holds more than 16 times its file's bytes and 64 KiB, the file's own bytes among them.
+TEST(Table, NoLoadHoldsMoreOfTheHeapThanItsBound) {
+  const auto joined = [](int count, const auto& each) {
+    std::string list;
+    for (int index = 0; index < count; ++index) list += (index == 0 ? "" : ",") + each(index);
+    return list;
+  };
+  const auto drops = [&](int rows, const std::string& guanqia, const std::string& grreward = "[]") {
+    return "{" +
+           joined(rows,
+                  [&](int row) {
+                    return "\"" + std::to_string(row + 1) + R"(":{"item":24000059,"guanqia":)" + guanqia +
+                           R"(,"gailv":1000,"jingyan":[],"khdshow":[],"grmubiao":[],"grreward":)" + grreward + "}";
+                  }) +
+           "}";
+  };
+  const auto digits = [](int index) { return std::to_string(index % 10); };
+  const auto repeated = [](std::string each) { return [each = std::move(each)](int) { return each; }; };
+  const struct {
+    const Module& module;
+    std::string json;
+    bool loads;
+  } cases[] = {
+      // 2,000 drop rows of 200 five-digit stage ids, written compact: 2.6 MB.
+      {Act_12014Cfg::kModule, drops(2000, "[" + joined(200, [](int id) { return std::to_string(50000 + id); }) + "]"),
+       true},
+      {Act_12014Cfg::kModule, drops(100, "[" + joined(50, digits) + "]"), true},
+      {Act_12014Cfg::kModule, drops(200, std::string(32, '[') + "1" + std::string(32, ']')), true},
+      // A list just longer than a power of two has most room to spare: of one-digit `Value`s, the nearest to the bound.
+      {Act_12014Cfg::kModule, drops(500, "[" + joined(33, digits) + "]"), true},
+      // Rows out of order, and each key twice, which a sorting puts right.
+      {Act_12017Cfg::kModule,
+       "{" + joined(20000, [](int row) { return "\"" + std::to_string(10000 - row % 10000) + R"(":{"jbreward":1})"; }) +
+           "}",
+       true},
+      // A map of 50,000 short cells: its nodes, and its buckets as they move.
+      {ZuoBiaoCfg::kModule,
+       R"({"1":{)" + joined(50000, [](int key) { return "\"" + std::to_string(key) + "\":1"; }) + "}}", true},
+      {languageconfig_104::kModule,
+       "{" + joined(20000, [](int key) { return "\"" + std::to_string(key) + R"(":"")"; }) + "}", true},
+      // Shapes that take many times their bytes. Empty rows with blanks beside them, which fit until they are indexed;
+      // and rows of one cell, whose buckets are most of what they take.
+      {ZuoBiaoCfg::kModule, "[" + joined(5000, repeated("{}")) + "]", false},
+      {ZuoBiaoCfg::kModule, "[" + joined(1 << 14, repeated("{}     ")) + "]", false},
+      {ZuoBiaoCfg::kModule, "[" + joined(5000, repeated(R"({"0":0}    )")) + "]", false},
+      {Act_12014Cfg::kModule, drops(1, "[" + joined(20000, repeated("[]")) + "]"), false},
+      {Act_12014Cfg::kModule, drops(1, "[" + joined(20000, repeated("0")) + "]"), false},
+      {Act_12014Cfg::kModule, drops(1, "[]", "[" + joined(20000, repeated("[]")) + "]"), false},
+  };
+  for (const auto& each : cases) {
+    const std::size_t bound = 16 * each.json.size() + (std::size_t{64} << 10);
+    std::string error;
+    std::size_t most = 0;
+    {
+      const HeapWeighed heap;
+      try {
+        const auto table = AnyTable::parse(each.module, std::string{each.json});
+      } catch (const TableError& refused) {
+        error = refused.what();
+      }
+      most = heap.most();
+    }
+    const std::string shape = std::string{each.module.path} + ": " + each.json.substr(0, 60);
+    EXPECT_LE(most, bound) << shape;
+    if (each.loads) {
+      EXPECT_EQ(error, "") << shape;
+    } else {
+      EXPECT_THAT(error, testing::EndsWith("bytes of memory")) << shape;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -216,14 +217,18 @@ TEST(Table, AFieldIsFoundByItsName) {
   for (const auto& [table, key, name, value] : cases) EXPECT_TRUE(table.field(key, name) == value) << name;
 }
 
-TEST(Table, ARealOrNumberColumnTakesAnIntegerBeyond64BitsAsAReal) {
+TEST(Table, ARealOrNumberColumnTakesAnIntegerBeyond64BitsAsARealAndMinusZeroWithItsSign) {
   const Tables tables = tablesFrom(
       {{"Act_12158Cfg", R"({"1": {"num_1": 10000000000000000000, "num_2": -9223372036854775809, "dayreward_1": [],
+                                 "dayreward_2": [], "day_1": [], "day_2": [], "leireward_1": [], "leireward_2": []},
+                          "2": {"num_1": -0, "num_2": -0.0, "dayreward_1": [],
                                  "dayreward_2": [], "day_1": [], "day_2": [], "leireward_1": [], "leireward_2": []}})"},
        {"Act_12007Cfg", R"({"1": {"style": 2, "cost": 18446744073709551616, "viplimit": 0, "condition": [],
                                  "cumreward": [], "jinbi": 0}})"}});
   EXPECT_EQ(tables.get<Act_12158Cfg>().at(1).num_1, 1e19);
   EXPECT_EQ(tables.get<Act_12158Cfg>().at(1).num_2, -0x1p63);
+  EXPECT_TRUE(std::signbit(tables.get<Act_12158Cfg>().at(2).num_1));
+  EXPECT_TRUE(std::signbit(tables.get<Act_12158Cfg>().at(2).num_2));
   EXPECT_EQ(tables.get<Act_12007Cfg>().at(1).cost, Number{0x1p64});
 }
 
@@ -319,6 +324,10 @@ TEST(Table, BadDataIsRefusedAndSaysWhere) {
       {amounts, R"({"a\nb\t\"\\\u0001\u007f\u0085\u00a1é": {}})", R"(1:2: expected an integer as key, found "a\nb\t\"\\\u0001\u007f\u0085¡é")"},
       {amounts, R"({"1": {"jbreward": 1, "jbreward": 1}})", "1:23: row 1: field jbreward is given twice"},
       {amounts, "{\n\n  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
+      // A line ends in LF, CRLF or a lone CR.
+      {amounts, "{\r\n\r\n  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
+      {amounts, "{\r\r  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
+      {amounts, "{\n\r  \"7\": {\"jbreward\": \"1\"}}", "3:21: row 7, field jbreward: expected an integer, found a string"},
       {amounts, R"({"1": {"jbreward": null}})", "1:20: row 1, field jbreward: expected an integer, found null"},
       {amounts, R"({"1": {"jbreward": 1.0}})", "1:20: row 1, field jbreward: expected an integer, found a real"},
       {amounts, R"({"1": {"jbreward": 01}})", "1:20: row 1, field jbreward: a number must not start with 0"},

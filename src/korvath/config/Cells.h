@@ -48,7 +48,7 @@ template <class T>
 void readCell(JsonReader& json, std::vector<T>& cell) {
   json.beginArray();
   while (json.nextElement()) {
-    json.takeMemory(listElementCost(cell));
+    json.makeRoom(cell);
     readCell(json, cell.emplace_back());
   }
 }
@@ -122,23 +122,33 @@ Value tupleValue(const Elements&... elements) {
 
 // Maps: a key written twice keeps the later value. An error in a value names its entry.
 
-/// At most what one more entry of `cell` makes it take, counted before the entry is added: its node, with a link and
-/// the key's hash beside the entry, in a block of its own; and its part of the buckets, a link each. A map keeps about
-/// two buckets an entry at most, and while it moves to twice as many, its old ones beside them; its first entry makes
-/// the first few, in a block.
-template <class Map>
-std::size_t mapEntryCost(const Map& cell) {
-  constexpr std::size_t kBucketsAtFirst = 4;
-  return sizeof(typename Map::value_type) + 2 * sizeof(void*) + kBlockCost + 4 * sizeof(void*) +
-         (cell.empty() ? kBucketsAtFirst * sizeof(void*) + kBlockCost : 0);
-}
+/// What `count` buckets of a map take: none for one, which the map holds in itself, or for none.
+inline std::size_t bucketsCost(std::size_t count) { return count <= 1 ? 0 : blockCost(count * sizeof(void*)); }
 
-template <class Key, class T>
-void readEntry(JsonReader& json, Key key, T& value) {
+/// Reads the entry of `key` into `cell`, and counts what the map then holds: the entry's node, with a link and the
+/// key's hash beside the entry, unless the key was there already; and its buckets. Once it would hold more entries
+/// than its load factor allows, a map moves to a little more than twice as many buckets (from none or one to 13 at
+/// most at first), and holds the old ones beside them until it has moved: room for three times as many and 16 more is
+/// counted while it may move, and then what it holds.
+template <class Map>
+void readEntry(JsonReader& json, Map& cell, typename Map::key_type key) {
+  constexpr std::size_t kNodeCost = blockCost(sizeof(typename Map::value_type) + 2 * sizeof(void*));
+  const std::size_t entries = cell.size();
+  const std::size_t buckets = cell.bucket_count();
+  const bool mayMove =
+      entries == 0 || static_cast<float>(entries + 1) > cell.max_load_factor() * static_cast<float>(buckets);
+  const std::size_t moving = mayMove ? bucketsCost(3 * buckets + 16) : 0;
+  json.takeMemory(kNodeCost + moving);
+  auto& value = cell[key];
+  json.giveMemory((cell.size() == entries ? kNodeCost : 0) + moving);
+  if (cell.bucket_count() != buckets) {
+    json.takeMemory(bucketsCost(cell.bucket_count()));
+    json.giveMemory(bucketsCost(buckets));
+  }
   try {
-    readCell(json, value = T{});
+    readCell(json, value = typename Map::mapped_type{});
   } catch (const JsonError& error) {
-    if constexpr (std::is_same_v<Key, std::string_view>) {
+    if constexpr (std::is_same_v<typename Map::key_type, std::string_view>) {
       throw JsonError{error, "entry " + quoted(key)};
     } else {
       throw JsonError{error, "entry " + std::to_string(key)};
@@ -149,19 +159,13 @@ void readEntry(JsonReader& json, Key key, T& value) {
 template <class T>
 void readCell(JsonReader& json, KeyMap<std::int64_t, T>& cell) {
   json.beginObject();
-  while (const auto key = json.nextIntegerKey()) {
-    json.takeMemory(mapEntryCost(cell));
-    readEntry(json, *key, cell[*key]);
-  }
+  while (const auto key = json.nextIntegerKey()) readEntry(json, cell, *key);
 }
 
 template <class T>
 void readCell(JsonReader& json, KeyMap<std::string_view, T>& cell) {
   json.beginObject();
-  while (const auto key = json.nextKey()) {
-    json.takeMemory(mapEntryCost(cell));
-    readEntry(json, *key, cell[*key]);
-  }
+  while (const auto key = json.nextKey()) readEntry(json, cell, *key);
 }
 
 template <class T>

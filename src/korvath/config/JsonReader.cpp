@@ -95,8 +95,9 @@ JsonReader::JsonReader(std::string& text)
       token_{line_, next_} {}
 
 char JsonReader::peek() {
+  // A line ends in LF, CRLF or a lone CR.
   for (; *next_ == ' ' || *next_ == '\n' || *next_ == '\t' || *next_ == '\r'; ++next_) {
-    if (*next_ == '\n') line_ = {line_.number + 1, next_ + 1};
+    if (*next_ == '\n' || (*next_ == '\r' && next_[1] != '\n')) line_ = {line_.number + 1, next_ + 1};
   }
   token_ = {line_, next_};
   return *next_;
@@ -229,7 +230,12 @@ std::int64_t JsonReader::readInteger() {
 }
 
 double JsonReader::readReal() {
-  return std::visit([](auto number) { return static_cast<double>(number); }, readNumber());
+  const Number number = readNumber();
+  if (const auto* integer = std::get_if<std::int64_t>(&number)) {
+    // The integer `-0` is 0, and the real keeps its sign.
+    return *integer == 0 && *token_.at == '-' ? -0.0 : static_cast<double>(*integer);
+  }
+  return std::get<double>(number);
 }
 
 std::string_view JsonReader::readString() {
@@ -290,7 +296,7 @@ Value JsonReader::readValue(int depth) {
   Value::List list;
   beginArray();
   while (nextElement()) {
-    takeMemory(listElementCost(list));
+    makeRoom(list);
     list.push_back(readValue(depth + 1));
   }
   return Value{std::move(list)};

@@ -52,13 +52,8 @@ std::string quoted(std::string_view text, std::size_t longest = 40);
 /// The most bytes that an allocator takes for a block beyond those asked for: its header, and the rounding of the size.
 inline constexpr std::size_t kBlockCost = 32;
 
-/// At most what one more element of `list` makes it take, counted before the element is added. A list grows by
-/// doubling, so that the moment it moves, its old block and the new one, twice as large, hold three elements' room for
-/// each that it has; and it never holds more than those two blocks at once.
-template <class T>
-std::size_t listElementCost(const std::vector<T>& list) {
-  return 3 * sizeof(T) + (list.empty() ? 2 * kBlockCost : 0);
-}
+/// What a block of `bytes` takes of the heap, at most; none for no bytes, for which nothing is allocated.
+constexpr std::size_t blockCost(std::size_t bytes) { return bytes == 0 ? 0 : bytes + kBlockCost; }
 
 /// A pull parser for strict JSON in UTF-8: the caller asks for what must come next, and gets it or a `JsonError`.
 /// Tables have no use for `true`, `false` and `null`, so those cannot be asked for.
@@ -94,13 +89,26 @@ class JsonReader {
   /// Only blanks may be left.
   void expectEnd();
 
-  /// From here on, what the text makes its reader take may come to `timesText` times its bytes, and `beyond` more.
+  /// From here on, what the text makes its reader hold may come to `timesText` times its bytes, and `beyond` more.
   void limitMemory(std::size_t timesText, std::size_t beyond);
   /// Counts `bytes` that the text makes its reader take, before they are taken, and throws at the token last looked
-  /// at once they come to more than the limit.
+  /// at once what it holds would come to more than the limit.
   void takeMemory(std::size_t bytes) {
     if (bytes > memoryLeft_) failMemory();
     memoryLeft_ -= bytes;
+  }
+  /// Counts `bytes` given back, once they are; they were counted when taken.
+  void giveMemory(std::size_t bytes) { memoryLeft_ += bytes; }
+  /// Makes room in `list` for one more element, and counts it. A full list moves to a block twice as large, and holds
+  /// its old one beside it until it has moved; so the list grows as a `push_back` grows it, and by no guess of ours.
+  template <class T>
+  void makeRoom(std::vector<T>& list) {
+    const std::size_t room = list.capacity();
+    if (list.size() < room) return;
+    const std::size_t larger = room == 0 ? 1 : 2 * room;
+    takeMemory(blockCost(larger * sizeof(T)));
+    list.reserve(larger);
+    giveMemory(blockCost(room * sizeof(T)));
   }
 
   /// Throws at the token last looked at.

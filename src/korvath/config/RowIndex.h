@@ -23,6 +23,9 @@ class RowIndex {
     const void* row;  ///< null in an empty slot
   };
 
+  /// The slots of an index of `rows` rows.
+  static std::size_t slotsFor(std::size_t rows);
+
   RowIndex() = default;
   /// `rows[i]` is the row of `keys[i]`, and is not null; the keys are distinct.
   RowIndex(std::span<const std::int64_t> keys, std::span<const void* const> rows);

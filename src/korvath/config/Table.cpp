@@ -1,6 +1,7 @@
 #include "korvath/config/Table.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 #include <numeric>
 #include <utility>
@@ -17,15 +18,12 @@ using detail::Layout;
 using detail::quoted;
 using detail::rowType;
 
-/// What a table may take in memory, its file's own bytes among it: this many times the file's bytes, and a little
+/// What a table may hold in memory, its file's own bytes among it: this many times the file's bytes, and a little
 /// more, which a small table's fixed needs take.
 constexpr std::size_t kMemoryPerFileByte = 16;
 constexpr std::size_t kMemoryBeyondFile = std::size_t{64} << 10;
-
-/// What a row takes beyond its struct, at most: the struct's block; while the file is read, its key and its place in
-/// two lists that grow by doubling, three times their 16 bytes when they move; and once it is read, 8 bytes for its
-/// place in a sorting, and the index's slots, which are 16 bytes each.
-constexpr std::size_t kRowCost = detail::kBlockCost + 3 * std::size_t{16} + 8 + detail::RowIndex::kSlotsPerRow * 16;
+/// Kept for the text of an error, which is made while the table still holds what it had taken.
+constexpr std::size_t kErrorCost = std::size_t{4} << 10;
 
 bool rowsAreMaps(const Module& module) { return rowType(module).columns.front().type->isMap; }
 
@@ -48,7 +46,10 @@ class AnyTable::Loader {
   void run() {
     try {
       json_.limitMemory(kMemoryPerFileByte, kMemoryBeyondFile);
-      json_.takeMemory(table_.json_.size());
+      filled_.assign(rowType_.columns.size(), false);
+      // What the table holds before its first row: itself, its file's bytes, and which fields a row has been given.
+      json_.takeMemory(detail::blockCost(sizeof(AnyTable)) + detail::blockCost(table_.json_.capacity() + 1) +
+                       detail::blockCost(filled_.capacity() / CHAR_BIT) + kErrorCost);
       if (rowType_.layout == Layout::SingleRow) {
         readRow(1);
       } else if (json_.isArrayNext()) {  // rows without keys, which count from 1
@@ -59,6 +60,7 @@ class AnyTable::Loader {
         while (const auto key = json_.nextIntegerKey()) readRow(*key);
       }
       json_.expectEnd();
+      index();
     } catch (const JsonError& error) {
       throw TableError{std::string{module_.path} + ".json:" + std::to_string(error.line()) + ":" +
                        std::to_string(error.column()) + ": " + context(error.part()) + error.what()};
@@ -68,17 +70,63 @@ class AnyTable::Loader {
  private:
   void readRow(std::int64_t key) {
     key_ = key;
-    json_.takeMemory(rowType_.rowSize + kRowCost);
+    json_.makeRoom(table_.rows_);
+    json_.makeRoom(table_.keys_);
+    json_.takeMemory(detail::blockCost(rowType_.rowSize));
     std::unique_ptr<void, void (*)(void*)> row{rowType_.newRow(key), rowType_.deleteRow};
     if (rowsAreMaps(module_)) {
       readCell(rowType_.columns.front(), row.get());
     } else {
       readFields(row.get());
     }
-    table_.rows_.push_back(row.get());
-    static_cast<void>(row.release());  // the table's now, once it has the room to hold it
+    // Both lists have the room, so neither moves nor throws.
+    table_.rows_.push_back(row.release());
     table_.keys_.push_back(key);
     key_.reset();
+  }
+
+  /// Puts the rows in the order of their keys, keeps the later of two with one key, and indexes them. Rows that come
+  /// in ascending order need no sorting; a sorting's lists, as the index, are counted before they are made.
+  void index() {
+    std::vector<std::int64_t>& keys = table_.keys_;
+    std::vector<const void*>& rows = table_.rows_;
+    if (std::adjacent_find(keys.begin(), keys.end(), std::greater_equal{}) != keys.end()) {
+      const std::size_t count = keys.size();
+      json_.takeMemory(detail::blockCost(count * sizeof(std::size_t)) + detail::blockCost(count * sizeof(keys[0])) +
+                       detail::blockCost(count * sizeof(rows[0])));
+      const std::size_t given = detail::blockCost(count * sizeof(std::size_t)) +
+                                detail::blockCost(keys.capacity() * sizeof(keys[0])) +
+                                detail::blockCost(rows.capacity() * sizeof(rows[0]));
+      sortRows();
+      json_.giveMemory(given);
+    }
+    json_.takeMemory(detail::blockCost(detail::RowIndex::slotsFor(keys.size()) * sizeof(detail::RowIndex::Slot)));
+    table_.index_ = detail::RowIndex{keys, rows};
+  }
+
+  /// The place in the file breaks a tie, so that of two rows with one key the later is kept.
+  void sortRows() {
+    const std::vector<std::int64_t>& keys = table_.keys_;
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return keys[a] < keys[b] || (keys[a] == keys[b] && a < b); });
+    std::vector<std::int64_t> sortedKeys;
+    std::vector<const void*> sortedRows;
+    sortedKeys.reserve(order.size());
+    sortedRows.reserve(order.size());
+    for (std::size_t at = 0; at < order.size(); ++at) {
+      const std::size_t index = order[at];
+      if (at + 1 < order.size() && keys[order[at + 1]] == keys[index]) {
+        rowType_.deleteRow(const_cast<void*>(table_.rows_[index]));
+        json_.giveMemory(detail::blockCost(rowType_.rowSize));
+      } else {
+        sortedKeys.push_back(keys[index]);
+        sortedRows.push_back(table_.rows_[index]);
+      }
+    }
+    table_.keys_.swap(sortedKeys);
+    table_.rows_.swap(sortedRows);
   }
 
   void readFields(void* row) {
@@ -131,7 +179,6 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
     std::unique_ptr<AnyTable> table = rowType(module).newTable();
     table->json_ = std::move(json);
     Loader{*table}.run();
-    table->index();
     return table;
   } catch (const std::bad_alloc&) {
     // The table, and what it had taken, is given back by now.
@@ -139,32 +186,6 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
                      ".json: the system has no memory left for the table, which may take up to " +
                      std::to_string(kMemoryPerFileByte) + " times the file's " + std::to_string(fileSize) + " bytes"};
   }
-}
-
-void AnyTable::index() {
-  if (std::adjacent_find(keys_.begin(), keys_.end(), std::greater_equal{}) != keys_.end()) {
-    // The place in the file breaks a tie, so that of two rows with one key the later is kept.
-    std::vector<std::size_t> order(keys_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return keys_[a] < keys_[b] || (keys_[a] == keys_[b] && a < b); });
-    std::vector<std::int64_t> keys;
-    std::vector<const void*> rows;
-    keys.reserve(order.size());
-    rows.reserve(order.size());
-    for (std::size_t at = 0; at < order.size(); ++at) {
-      const std::size_t index = order[at];
-      if (at + 1 < order.size() && keys_[order[at + 1]] == keys_[index]) {
-        rowType(module_).deleteRow(const_cast<void*>(rows_[index]));
-      } else {
-        keys.push_back(keys_[index]);
-        rows.push_back(rows_[index]);
-      }
-    }
-    keys_.swap(keys);
-    rows_.swap(rows);
-  }
-  index_ = detail::RowIndex{keys_, rows_};
 }
 
 std::optional<Value> AnyTable::field(std::int64_t key, std::string_view name) const {

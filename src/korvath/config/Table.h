@@ -60,9 +60,6 @@ class AnyTable {
  private:
   class Loader;
 
-  /// Puts the rows in the order of their keys, keeps the later of two with one key, and indexes them.
-  void index();
-
   const Module& module_;
   std::string json_;
   /// While the table loads, in the file's order. The table owns the rows.

@@ -41,16 +41,24 @@ const AnyTable& Tables::load(std::string_view path) const {
 const AnyTable& Tables::load(const Module& module) const {
   // `find` and not `operator[]`, which is not among the members that threads may call at once.
   if (const auto found = loaded_.find(&module); found != loaded_.end()) return *found->second;
-  const std::string path = std::string{module.path} + ".json";
+  // Each step that may find no memory says so by the file's name, made anew, as it may have been the step that failed.
+  const auto noMemoryLeft = [&](const char* to) {
+    return TableError{std::string{module.path} + ".json: the system has no memory left " + to};
+  };
   std::string bytes;
   try {
-    bytes = readFile_(path);
+    bytes = readFile_(std::string{module.path} + ".json");
   } catch (const std::bad_alloc&) {
     // The reader's own memory, which it has given back by now; the table's is `parse`'s to tell of.
-    throw TableError{path + ": the system has no memory left to read the file"};
+    throw noMemoryLeft("to read the file");
   }
   std::unique_ptr<AnyTable> table = AnyTable::parse(module, std::move(bytes));
-  return *loaded_.emplace(&module, std::move(table)).first->second;
+  try {
+    return *loaded_.emplace(&module, std::move(table)).first->second;
+  } catch (const std::bad_alloc&) {
+    // `emplace` leaves the map as it was, and the table is given back with `table` or with the node that held it.
+    throw noMemoryLeft("to keep the table");
+  }
 }
 
 }  // namespace korvath::config
