@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "korvath/config/KeyHash.h"
+
 // The word trie behind `Lexicon`, for the library's own use.
 //
 // A `WordSet` copies what it needs of its words, and keeps no reference to them. Its memory is in proportion to the
@@ -14,6 +16,11 @@
 // once. It is built without recursion, so that a word of any length needs no more stack than a short one.
 
 namespace korvath::text::detail {
+
+/// Where each word that a search found stands in a text, by the word. The words come from a table and the text from a
+/// player, and either could be chosen so that an unkeyed hash gives every word one bucket: so the places are found by
+/// the hash of the tables' text keys, which mixes in a secret drawn once a process.
+using PlacesOfWords = config::detail::KeyMap<std::string_view, std::vector<std::size_t>>;
 
 /// A set of byte strings that can be searched for in a text: a trie with one level a byte, whose nodes also link to
 /// where a search goes on when the text leaves the trie, so that a search reads each byte of the text once.
