@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 #include <pthread.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <type_traits>
 
 #include "korvath/config/rows/Texts.h"
@@ -165,6 +170,107 @@ TEST(Lexicon, FindsTheWordThatEndsALongTextOfWhichEveryByteBeginsOne) {
   EXPECT_EQ(lexicon.isLegal(text + "b").word, word);
   EXPECT_EQ(lexicon.isLegal(text + "ac").word, "aac");
   EXPECT_EQ(lexicon.filter(text + "b"), text + "b");
+}
+
+using Bits = std::uint64_t;
+
+constexpr Bits inverseOf(Bits odd) {
+  Bits inverse = odd;
+  for (int step = 0; step < 5; ++step) inverse *= 2 - odd * inverse;
+  return inverse;
+}
+
+constexpr Bits shiftMix(Bits bits) { return bits ^ bits >> 47; }  // its own inverse
+
+constexpr Bits kGoal = 0x0123456789ABCDEF;
+
+/// libstdc++'s hash of 16 bytes is MurmurHash64A with the seed 0xc70f6907. Each half k goes through m·shiftMix(k·m), is
+/// xored into the state, and the state is multiplied by m; so the second half is solved from the state the first left.
+constexpr Bits murmurSecondHalf(Bits first) {
+  constexpr Bits m = 0xC6A4A7935BD1E995;
+  constexpr Bits inverse = inverseOf(m);
+  const Bits state = (0xC70F6907 ^ 16 * m ^ m * shiftMix(first * m)) * m;
+  return inverse * shiftMix((state ^ kGoal * inverse) * inverse);
+}
+
+/// libc++'s is CityHash's hashLen16(first, v) ^ second, where v = rotr(second + 16, 16); so the first half is solved.
+constexpr Bits cityFirstHalf(Bits second) {
+  constexpr Bits m = 0x9DDFEA08EB382D69;
+  constexpr Bits inverse = inverseOf(m);
+  const Bits v = std::rotr(second + 16, 16);
+  const Bits outer = shiftMix((kGoal ^ second) * inverse);
+  return shiftMix(outer * inverse ^ v) * inverse ^ v;
+}
+
+/// 16-byte words that all have one `std::hash`, for the standard library at hand. One half of each word is chosen, as
+/// letters that count up, and the other is solved so that the hash comes out at one value. A word is kept where the
+/// solved half is ASCII without a `*`, as a listed word may be.
+std::vector<std::string> wordsOfOneStdHash(std::size_t count) {
+  const auto word = [](Bits first, Bits second) {
+    std::string bytes(16, '\0');
+    std::memcpy(bytes.data(), &first, 8);
+    std::memcpy(bytes.data() + 8, &second, 8);
+    return bytes;
+  };
+  const auto ofOneHash = [&](auto make) {
+    return std::hash<std::string_view>{}(make(1)) == std::hash<std::string_view>{}(make(2));
+  };
+  const auto letters = [](std::uint64_t number) {
+    Bits bits = 0;
+    for (int place = 0; place < 8; ++place, number /= 26) bits |= Bits{'a' + number % 26} << 8 * place;
+    return bits;
+  };
+  const auto murmur = [&](std::uint64_t number) { return word(letters(number), murmurSecondHalf(letters(number))); };
+  const auto city = [&](std::uint64_t number) { return word(cityFirstHalf(letters(number)), letters(number)); };
+  const bool isMurmur = ofOneHash(murmur);
+  EXPECT_TRUE(isMurmur || ofOneHash(city)) << "no recipe here for this standard library's std::hash";
+
+  std::vector<std::string> words;
+  for (std::uint64_t number = 0; words.size() < count; ++number) {
+    std::string made = isMurmur ? murmur(number) : city(number);
+    if (std::all_of(made.begin(), made.end(), [](char byte) { return (byte & ~0x7F) == 0 && byte != '*'; })) {
+      words.push_back(std::move(made));
+    }
+  }
+  return words;
+}
+
+// Words of one `std::hash`, each once in a text, as a table and a player could send them. The filter finds their
+// places by a keyed hash, so they spread over its buckets as any others would; on `std::hash` they took one bucket,
+// and the filter took time in the square of their number.
+TEST(Lexicon, WordsChosenToCollideSpreadOverTheBuckets) {
+  constexpr std::size_t kWords = 4000;
+  const std::vector<std::string> words = wordsOfOneStdHash(kWords);
+  std::set<std::size_t> hashes;
+  for (const std::string& word : words) hashes.insert(std::hash<std::string_view>{}(word));
+  ASSERT_EQ(hashes.size(), 1U);
+
+  std::vector<std::string> spelt;  // every byte escaped, since some are control characters or quotes
+  for (const std::string& word : words) {
+    std::string escaped;
+    for (const char byte : word) {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      const auto value = static_cast<unsigned char>(byte);
+      escaped += std::string{"\\u00"} + kHex[value >> 4] + kHex[value & 0xF];
+    }
+    spelt.push_back(escaped);
+  }
+  const Lexicon lexicon{tablesWithWords(spelt), kDomestic};
+  std::string text;
+  std::string masked;
+  for (const std::string& word : words) {
+    text += word + '\n';
+    masked += "**\n";
+  }
+  EXPECT_EQ(lexicon.filter(text), masked);
+
+  detail::PlacesOfWords places;
+  for (std::size_t at = 0; at < words.size(); ++at) places[words[at]].push_back(at * 17);
+  std::size_t fullest = 0;
+  for (std::size_t bucket = 0; bucket < places.bucket_count(); ++bucket) {
+    fullest = std::max(fullest, places.bucket_size(bucket));
+  }
+  EXPECT_LE(fullest, 12U);
 }
 
 TEST(Lexicon, TheWordSetFollowsTheLocaleAtEachCall) {

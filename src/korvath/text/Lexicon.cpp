@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
-#include <unordered_map>
 
 #include "korvath/config/JsonReader.h"
 #include "korvath/config/rows/Texts.h"
@@ -109,7 +108,7 @@ class Masking {
   std::string_view text_;
   std::string struck_;  ///< the text with a `*` for each byte of a masked word, so that no place moves
   std::vector<std::uint8_t> wordLengthAt_;  ///< 0 where no word starts; the words fit the window, and so a byte
-  std::unordered_map<std::string_view, std::vector<std::size_t>> placesOf_;
+  detail::PlacesOfWords placesOf_;
 };
 
 }  // namespace

@@ -27,8 +27,10 @@ namespace korvath::text {
 /// a match fails, but a search follows no more links than it reads bytes. `filter` first looks for the earliest listed
 /// word of at most 51 bytes, as `isLegal` looks for any, and is done if there is none; else it reads the text again
 /// from that word's start and marks every word from there, so that it reads up to 51 bytes twice, from that start to
-/// where the first search stopped. It then reads each word found a few times: its time too is in proportion to the
-/// text's length. The memory of either is in proportion to the bytes of the listed words. The words are those of
+/// where the first search stopped. It then reads each word found a few times, and finds its other places through a
+/// hash that mixes in a secret drawn once a process, so that no table or text can choose words that share a bucket:
+/// its time too is in proportion to the text's length. A `Lexicon` holds memory in proportion to the bytes of the
+/// listed words, and `filter` takes more in proportion to the text's length while it runs. The words are those of
 /// `lexiconconfig`, chosen anew at each call: `enNameCfg` in the overseas build while the language is not Chinese, and
 /// `NameCfg` otherwise.
 ///
