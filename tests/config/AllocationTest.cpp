@@ -19,6 +19,8 @@
 #include "support/ShippedTables.h"
 #include "support/TablesFrom.h"
 
+// The tests that watch or refuse the allocations of a read or a load, beside the operator new that lets them.
+//
 // Every allocation of this program passes through here. It is counted only on a thread that holds a
 // `CountedAllocations`, weighed only on one that holds a `HeapWeighed`, and refused only on one that holds a
 // `LargeBlocksRefused` or an `AllocationRefused`, so the other tests of the program allocate as they would without it.
