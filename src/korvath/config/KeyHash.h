@@ -46,8 +46,10 @@ struct KeyHash<std::int64_t> {
 template <>
 struct KeyHash<std::string_view> {
   /// SipHash-1-3, as Rust's and Python's hash tables use: fewer rounds than the cipher-strength 2-4, which a table's
-  /// keys need not have, since a file sees no hash that it could learn from.
-  std::size_t operator()(std::string_view key) const noexcept {
+  /// keys need not have, since a file sees no hash that it could learn from. It is left free to throw only so that
+  /// libstdc++ keeps each key's hash in its node, as it does for `std::hash` of a string: for a hash that cannot throw,
+  /// it hashes the keys again at every rehash, and at every step along a bucket to learn where the bucket ends.
+  std::size_t operator()(std::string_view key) const {
     return static_cast<std::size_t>(sipHash(key, hashSecret(), 1, 3));
   }
 };

@@ -18,17 +18,11 @@
 
 namespace korvath::text::detail {
 
-/// The hash of the tables' text keys, which mixes in a secret drawn once a process. It is left free to throw only so
-/// that libstdc++ keeps each word's hash in its node, as it does for `std::hash` of a string: for a hash that cannot
-/// throw, it hashes the words again at every rehash, and at every step along a bucket to learn where the bucket ends.
-struct WordHash {
-  std::size_t operator()(std::string_view word) const { return config::detail::KeyHash<std::string_view>{}(word); }
-};
-
 /// Where each word that a search found stands in a text, by the word. The words come from a table and the text from a
-/// player, and either could be chosen so that an unkeyed hash gives every word one bucket: so they are hashed with a
-/// secret, which neither can know.
-using PlacesOfWords = std::unordered_map<std::string_view, std::vector<std::size_t>, WordHash>;
+/// player, and either could be chosen so that an unkeyed hash gives every word one bucket: so they are hashed as the
+/// tables' text keys are, with a secret, which neither can know.
+using PlacesOfWords =
+    std::unordered_map<std::string_view, std::vector<std::size_t>, config::detail::KeyHash<std::string_view>>;
 
 /// A set of byte strings that can be searched for in a text: a trie with one level a byte, whose nodes also link to
 /// where a search goes on when the text leaves the trie, so that a search reads each byte of the text once.
