@@ -127,6 +127,7 @@ TEST(Diagnostics, AnAliasIsJudgedAsItsType) {
       {"alias Cells = map<int, int>\ntable Aa in res { Cells a  int b }", "2:19: error: a map must be the only column of its table: 'Cells' is 'map<int, int>'"},
       {"alias Cells = map<int, int>\nalias Lists = list<Cells>", "2:20: error: a map must be the only column of its table: 'Cells' is 'map<int, int>'"},
       {"alias Cells = map<real, int>", "1:19: error: expected 'int' or 'string', found 'real'"},
+      {"alias MaybeX = optional<int>\ntuple Tt { int a  MaybeX b }", "1:25: error: expected a tuple, found 'int'"},
   });
   for (const char* schema : {
            "tuple Pp { int p }\nalias Ap = Pp\nalias Bp = Ap\ntable Aa in res { optional<Bp> a  list<optional<Ap>> b }",

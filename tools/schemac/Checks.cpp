@@ -267,7 +267,8 @@ class Checker {
       if (travels(holder.kind)) {
         checkWireType(type);
       } else if (holder.kind == Kind::Tuple && catalogue_.isOmissible(type)) {
-        checkOptional(type, true);
+        // An alias's own type is judged where the alias is declared.
+        if (type.name == "optional") checkOptional(type, true);
         mayHaveEnded = true;
       } else if (holder.kind == Kind::Table && catalogue_.resolve(type).name == "map" && holder.fields.size() == 1 &&
                  !field.name.isFamily()) {
