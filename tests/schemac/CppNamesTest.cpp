@@ -175,7 +175,7 @@ TEST(CppNames, EveryNameThatTheGeneratedCodeWritesIsJudgedWhereItStands) {
       EXPECT_THAT(meetsInLibrary(name, named.scope ? named.scope->kind : kind), testing::Not(testing::IsEmpty()))
           << where;
       if (named.scope != nullptr && !named.qualifies && !named.declaresFriendOrParameter) {
-        EXPECT_THAT(meetsInStruct(name, *named.scope), testing::Not(testing::IsEmpty())) << where;
+        EXPECT_THAT(StructNames{*named.scope}.meets(name), testing::Not(testing::IsEmpty())) << where;
       }
     }
   }

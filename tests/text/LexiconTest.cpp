@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "korvath/config/rows/Texts.h"
+#include "support/Hex.h"
 #include "support/LiteralLexicon.h"
 #include "support/ShippedTables.h"
 #include "support/TablesFrom.h"
@@ -247,12 +248,9 @@ TEST(Lexicon, WordsChosenToCollideSpreadOverTheBuckets) {
 
   std::vector<std::string> spelt;  // every byte escaped, since some are control characters or quotes
   for (const std::string& word : words) {
+    const std::string digits = toHex({reinterpret_cast<const std::uint8_t*>(word.data()), word.size()});
     std::string escaped;
-    for (const char byte : word) {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      const auto value = static_cast<unsigned char>(byte);
-      escaped += std::string{"\\u00"} + kHex[value >> 4] + kHex[value & 0xF];
-    }
+    for (std::size_t at = 0; at < digits.size(); at += 2) escaped += "\\u00" + digits.substr(at, 2);
     spelt.push_back(escaped);
   }
   const Lexicon lexicon{tablesWithWords(spelt), kDomestic};

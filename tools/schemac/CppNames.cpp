@@ -316,10 +316,6 @@ std::string StructNames::meets(const std::string& name) const {
   return found == named_.end() ? "" : found->second;
 }
 
-std::string meetsInStruct(const std::string& name, const Declaration& holder) {
-  return StructNames{holder}.meets(name);
-}
-
 const std::vector<std::string>& meetingNothing() {
   static const std::vector<std::string> kNames = {cpp::kRecord,   cpp::kObject, cpp::kTuple,        cpp::kRun,
                                                   cpp::kByOpcode, cpp::kByPath, cpp::kWriteRecords, cpp::kReadRecords};

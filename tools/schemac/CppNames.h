@@ -115,9 +115,6 @@ class StructNames {
   std::map<std::string, std::string> named_;
 };
 
-/// What one name meets in the generated struct of `holder`, as `StructNames` tells it.
-std::string meetsInStruct(const std::string& name, const Declaration& holder);
-
 /// What the library or the generated code declares in the namespace where a declaration of `kind` stands, or in one
 /// that that namespace sees, such as "the library's 'korvath::net::Message'"; empty where it declares nothing of that
 /// name.
