@@ -14,6 +14,7 @@
 
 #include "korvath/config/KeyHash.h"
 #include "korvath/config/Rows.h"
+#include "korvath/config/Utf8.h"
 #include "support/ShippedTables.h"
 #include "support/TablesFrom.h"
 
@@ -474,6 +475,29 @@ TEST(Table, OnlyWellFormedUtf8IsText) {
               << testing::PrintToString(text);
         }
       }
+    }
+  }
+}
+
+// A letter that the end of the text cuts short is found at its first byte, as one that a later byte breaks, wherever
+// the scan's steps of many bytes leave it; a whole letter at the end is no error.
+TEST(Table, ALetterCutShortByTheEndOfTheTextIsFoundAtItsFirstByte) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"\xC6", 0},
+      {"\xE4", 0},
+      {"\xE4\xB8", 0},
+      {"\xF0", 0},
+      {"\xF0\x90", 0},
+      {"\xF0\x90\x80", 0},
+      {"\xC6\x80", 2},
+      {"\xE4\xB8\x80", 3},
+      {"\xF0\x90\x80\x80", 4},
+      {"\xC6\x80\xE4\xB8", 2},
+  };
+  for (const auto& [bytes, at] : cases) {
+    for (std::size_t place = 0; place < 140; ++place) {
+      const std::string text = std::string(place, 'a') + bytes;
+      EXPECT_EQ(detail::findInvalidUtf8(text), place + at) << testing::PrintToString(text);
     }
   }
 }

@@ -64,11 +64,12 @@ std::size_t findInvalidUtf8(std::string_view text) {
       ++at;
     }
   }
-  if (at == text.size()) return at;
   // A byte that a letter needed as its next, or that makes it overlong, a surrogate or beyond Unicode, is wrong only
-  // as part of that letter: the place is the letter's first byte.
+  // as part of that letter: the place is the letter's first byte. So is a letter that still wants bytes where the
+  // text ends. A byte below 0x80 ends whatever letter stood before it, which was judged by then.
   for (std::size_t back = 1; back <= kLookBack && back <= at; ++back) {
     const Byte lead = bytes[at - back];
+    if (lead < 0x80) break;
     if (lead >= 0xC0) return back < (lead < 0xE0 ? 2u : lead < 0xF0 ? 3u : 4u) ? at - back : at;
   }
   return at;

@@ -7,7 +7,7 @@
 namespace korvath::config::detail {
 
 /// The place of the first letter that is not well-formed UTF-8, or the size of `text`: of a letter that a later byte
-/// breaks, its first byte; of a byte that starts no letter, that byte.
+/// breaks, or that the end of `text` cuts short, its first byte; of a byte that starts no letter, that byte.
 std::size_t findInvalidUtf8(std::string_view text);
 
 /// Whether `byte` continues a letter, and so starts none.
