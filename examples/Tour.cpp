@@ -101,12 +101,15 @@ void cleanChatLine(const config::Tables& tables, const text::Locale& locale) {
   std::cout << "\nTyped: " << typed << "\nShown: " << lexicon.filter(lexicon.delErrorChar(typed)).value() << "\n\n";
 }
 
+/// A connection that drops halfway delivers half a message: the decoder must refuse it, and this refusal is the
+/// tour's last line on purpose.
 void refuseCutMessage(Packet packet) {
   packet.bytes.resize(packet.bytes.size() / 2);
   try {
     unpack(packet);
   } catch (const WireError& error) {
-    std::cout << "Refused: " << error.what() << ".\n";
+    std::cout << "Half of the attribute notice, as a dropped connection would deliver it, is refused as it should be: "
+              << error.what() << ".\n";
     return;
   }
   throw std::logic_error{"half a message passed for a whole one"};
