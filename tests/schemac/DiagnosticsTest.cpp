@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "schemac/Compiler.h"
 
@@ -139,6 +141,36 @@ TEST(Diagnostics, AnAliasIsJudgedAsItsType) {
   }
 }
 // clang-format on
+
+// A type may nest 16 deep, counted through the aliases that it names, however it is written; the C++ that a deeper
+// one gives takes about twice as long to compile for each level more.
+TEST(Diagnostics, NestingIsCountedThroughAliases) {
+  const auto lists = [](int depth, const std::string& inner) {
+    std::string text = inner;
+    for (int level = 0; level < depth; ++level) text = "list<" + text + ">";
+    return text;
+  };
+  struct Nesting {
+    std::string schema;
+    std::vector<std::string> errors;
+  };
+  const std::string column = "table Aa in res { ";
+  const std::vector<Nesting> cases = {
+      {"alias Ne1 = " + lists(12, "int") + "\n" + column + lists(16, "Ne1") + " a }",
+       {"tables/a:2:99: error: types are nested more than 16 deep: 28 here, as 'Ne1' is nested 12 deep"}},
+      {"alias Ne1 = " + lists(8, "int") + "\n" + column + lists(8, "Ne1") + " a }", {}},
+      {"alias Ne1 = " + lists(8, "int") + "\n" + column + lists(9, "Ne1") + " a }",
+       {"tables/a:2:64: error: types are nested more than 16 deep: 17 here, as 'Ne1' is nested 8 deep"}},
+      // Told once, where the alias that nests too deep is declared, and not again where it is named.
+      {"alias Ne1 = " + lists(9, "int") + "\nalias Ne2 = " + lists(9, "Ne1") + "\n" + column + "Ne2 a  list<Ne2> b }",
+       {"tables/a:2:58: error: types are nested more than 16 deep: 18 here, as 'Ne1' is nested 9 deep"}},
+      {"alias Ne1 = " + lists(9, "int") + "\ntuple Tt { " + lists(8, "Ne1") + " a }",
+       {"tables/a:2:52: error: types are nested more than 16 deep: 17 here, as 'Ne1' is nested 9 deep"}},
+  };
+  for (const auto& [schema, errors] : cases) {
+    EXPECT_THAT(compile({{"tables/a", schema}}).errors, testing::ElementsAreArray(errors)) << schema;
+  }
+}
 
 // A schema reads as it compiles: its lines end where an editor and a C++ compiler end them, and a character that
 // shows nothing, moves the text around it or is no UTF-8 is refused wherever it stands, then read as if it were not

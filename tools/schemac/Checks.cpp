@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "Builtins.h"
@@ -112,6 +113,7 @@ class Checker {
       columnArrays_.emplace(columnArray(*table), "the array of the columns of " + quote(table->name));
     }
     weighRecords();
+    weighAliases();
   }
 
   void run() {
@@ -121,6 +123,7 @@ class Checker {
       checkMemberNames(*declaration);
       checkTwins(*declaration);
       checkTypes(*declaration);
+      checkDepths(*declaration);
       checkFieldsInPlace(*declaration);
     }
     catalogue_.inDependencyOrder(catalogue_.all(), [&](const Declarations& cycle) { reportCycle(cycle); });
@@ -345,6 +348,57 @@ class Checker {
     error(holder.location, quote(holder.name) + " holds more than " + std::to_string(kMostFieldsInPlace) +
                                " fields, counting those of the records in it, which compilers cannot build in "
                                "reasonable memory; hold some of them in a list<>");
+  }
+
+  /// Finds how deep each alias's type nests, through the aliases that it names: each alias once, after those it names.
+  /// One that leads back to itself, or to one that does, nests without end, and is told as a cycle.
+  void weighAliases() {
+    for (const Declaration* alias : catalogue_.inDependencyOrder(catalogue_.all(Kind::Alias))) {
+      aliasDepths_[alias] = depthOf(alias->target);
+    }
+  }
+
+  /// How deep a type nests, counting the levels of the aliases that it names; none where one of them nests without
+  /// end, or is not yet weighed, which in dependency order means that it leads back to the alias being weighed.
+  std::optional<int> depthOf(const Type& type) const {
+    int deepest = 0;
+    if (const Declaration* named = catalogue_.find(type.name); named && named->kind == Kind::Alias) {
+      const auto weighed = aliasDepths_.find(named);
+      if (weighed == aliasDepths_.end() || !weighed->second) return std::nullopt;
+      deepest = *weighed->second;
+    }
+    for (const Type& argument : type.arguments) {
+      const std::optional<int> below = depthOf(argument);
+      if (!below) return std::nullopt;
+      deepest = std::max(deepest, *below + 1);
+    }
+    return deepest;
+  }
+
+  /// The parser refuses a type written more than `kDeepestType` deep; one that goes deeper only through an alias is
+  /// refused where that alias is named. The wire has no aliases.
+  void checkDepths(const Declaration& holder) {
+    if (travels(holder.kind)) return;
+    if (holder.kind == Kind::Alias) checkDepth(holder.target);
+    for (const Field& field : holder.fields) checkDepth(field.type);
+  }
+
+  /// Told once for each type as written, at the first alias in it that takes it too deep, and not where an alias too
+  /// deep in itself, or without end, is named: that alias is told where it is declared. Whether it told, or found
+  /// such an alias.
+  bool checkDepth(const Type& type, int depth = 0) {
+    if (const Declaration* named = catalogue_.find(type.name); named && named->kind == Kind::Alias) {
+      const std::optional<int> own = aliasDepths_.at(named);
+      if (!own || *own > kDeepestType) return true;
+      if (depth + *own > kDeepestType) {
+        error(type.location, "types are nested more than " + std::to_string(kDeepestType) +
+                                 " deep: " + std::to_string(depth + *own) + " here, as " + quote(type.name) +
+                                 " is nested " + std::to_string(*own) + " deep");
+        return true;
+      }
+    }
+    return std::any_of(type.arguments.begin(), type.arguments.end(),
+                       [&](const Type& argument) { return checkDepth(argument, depth + 1); });
   }
 
   /// `column`: whether the type is a table's column, where a map may stand.
@@ -630,6 +684,8 @@ class Checker {
   std::map<std::string, std::string> columnArrays_;
   std::set<const Declaration*> takingNoBytes_;
   std::map<const Declaration*, std::size_t> fieldsInPlace_;
+  /// How deep each alias's type nests; none for one that nests without end.
+  std::map<const Declaration*, std::optional<int>> aliasDepths_;
 };
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace schemac {
 namespace {
 
 constexpr std::int64_t kLargestFamily = 1000;
-constexpr int kDeepestType = 16;
 
 const std::map<std::string, Kind> kKeywords = {
     {"message", Kind::Message}, {"record", Kind::Record}, {"tuple", Kind::Tuple},

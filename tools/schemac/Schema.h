@@ -24,6 +24,10 @@ struct Type {
   Location location;
 };
 
+/// How deep types may nest, counted through the aliases that they name: g++ takes about twice as long to compile the
+/// generated code for each level more.
+constexpr int kDeepestType = 16;
+
 /// One name, or with braces a numbered family of names: `desc_{1..3}_hw`.
 struct NamePattern {
   std::string prefix;
