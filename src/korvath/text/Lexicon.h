@@ -27,12 +27,17 @@ namespace korvath::text {
 /// a match fails, but a search follows no more links than it reads bytes. `filter` first looks for the earliest listed
 /// word of at most 51 bytes, as `isLegal` looks for any, and is done if there is none; else it reads the text again
 /// from that word's start and marks every word from there, so that it reads up to 51 bytes twice, from that start to
-/// where the first search stopped. It then reads each word found a few times, and finds its other places through a
-/// hash that mixes in a secret drawn once a process, so that no table or text can choose words that share a bucket:
-/// its time too is in proportion to the text's length. A `Lexicon` holds memory in proportion to the bytes of the
-/// listed words, and `filter` takes more in proportion to the text's length while it runs. The words are those of
-/// `lexiconconfig`, chosen anew at each call: `enNameCfg` in the overseas build while the language is not Chinese, and
-/// `NameCfg` otherwise.
+/// where the first search stopped. It then reads each word found a few times, and finds its other places through a hash
+/// that mixes in a secret drawn once a process, so that no table or text can choose words that share a bucket: its time
+/// too is in proportion to the text's length. A `Lexicon` holds memory in proportion to the bytes of the listed words,
+/// but many times them: it keeps each list in two tries, one of all its words and one of those that `filter` masks, and
+/// a trie has, beside its root's 257, up to four nodes of 21 bytes for each byte of its words. Counted as glibc's
+/// allocator lays out its blocks, over lists of up to 2,000 words of 3 to 200 bytes, of small letters, of printable
+/// ASCII and of Chinese, one held 23,040 bytes with no words and 22 to 106 times the words' bytes beyond that: 192,768
+/// bytes for the shipped lists, 55 times their 3,529 bytes. Building it took up to 1.8 times what it then held. The
+/// tables' bound on memory covers the word table, not a `Lexicon`. `filter` takes more in proportion to the text's
+/// length while it runs. The words are those of `lexiconconfig`, chosen anew at each call: `enNameCfg` in the overseas
+/// build while the language is not Chinese, and `NameCfg` otherwise.
 ///
 /// Call `delErrorChar` first. It turns `<#s>` into `<s>`, so it can make a listed word of a text that has passed:
 ///
