@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "korvath/config/Table.h"
 #include "korvath/config/Tables.h"
@@ -23,13 +26,15 @@
 //
 // Every allocation of this program passes through here. It is counted only on a thread that holds a
 // `CountedAllocations`, weighed only on one that holds a `HeapWeighed`, and refused only on one that holds a
-// `LargeBlocksRefused` or an `AllocationRefused`, so the other tests of the program allocate as they would without it.
+// `LargeBlocksRefused` or an `AllocationsRefused`, so the other tests of the program allocate as they would without it.
 namespace {
 
 thread_local bool counting = false;
 thread_local std::int64_t allocations = 0;
 thread_local std::size_t largestBlock = SIZE_MAX;
 thread_local std::int64_t allocationsBeforeRefusal = 0;
+thread_local bool refusingAfterwards = false;
+thread_local std::int64_t refusals = 0;
 thread_local bool weighing = false;
 thread_local std::size_t held = 0;
 thread_local std::size_t mostHeld = 0;
@@ -53,13 +58,24 @@ class LargeBlocksRefused {
   LargeBlocksRefused& operator=(const LargeBlocksRefused&) = delete;
 };
 
-/// Makes the `nth` allocation of this thread fail, counting from 1, if it comes while this lives.
-class AllocationRefused {
+/// Lets this thread make `allowed` allocations while it lives, and makes the next fail: that one alone, or, where the
+/// memory `runsOut`, each one after it too, as when the system has no more.
+class AllocationsRefused {
  public:
-  explicit AllocationRefused(std::int64_t nth) { allocationsBeforeRefusal = nth; }
-  ~AllocationRefused() { allocationsBeforeRefusal = 0; }
-  AllocationRefused(const AllocationRefused&) = delete;
-  AllocationRefused& operator=(const AllocationRefused&) = delete;
+  AllocationsRefused(std::int64_t allowed, bool runsOut) {
+    allocationsBeforeRefusal = allowed + 1;
+    refusingAfterwards = runsOut;
+    refusals = 0;
+  }
+  ~AllocationsRefused() {
+    allocationsBeforeRefusal = 0;
+    refusingAfterwards = false;
+  }
+  AllocationsRefused(const AllocationsRefused&) = delete;
+  AllocationsRefused& operator=(const AllocationsRefused&) = delete;
+
+  /// Whether any allocation has been refused.
+  bool any() const { return refusals > 0; }
 };
 
 /// Counts the allocations of this thread while it lives.
@@ -96,6 +112,8 @@ class HeapWeighed {
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
   if (size > largestBlock || (allocationsBeforeRefusal > 0 && --allocationsBeforeRefusal == 0)) {
+    if (refusingAfterwards) allocationsBeforeRefusal = 1;
+    ++refusals;
     throw std::bad_alloc{};
   }
   for (;;) {
@@ -188,25 +206,81 @@ TEST(Tables, AFileThatTheSystemHasNoMemoryToReadIsRefusedByName) {
   EXPECT_EQ(tables.load(Act_12014Cfg::kModule).module().path, Act_12014Cfg::kModule.path);
 }
 
-// Each allocation of a load fails in turn, the file reader's, the table's and the `Tables`' own among them. Each time
-// the load is refused by the file's name, and the next starts afresh, until one has all the memory it needs.
-TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedByName) {
-  const Tables tables = tablesFrom({{"Act_12017Cfg", R"({"2": {"jbreward": 1}, "1": {"jbreward": 2}})"}});
-  std::set<std::string> errors;
-  const AnyTable* loaded = nullptr;
-  for (std::int64_t nth = 1; !loaded && nth < 1000; ++nth) {
-    try {
-      const AllocationRefused refused{nth};
-      loaded = &tables.load(Act_12017Cfg::kModule);
-    } catch (const TableError& error) {
-      errors.insert(error.what());
+// Each allocation of a load fails in turn: that one alone, or that one and each after it, as when the system has no
+// more. The file reader's, the table's and the `Tables`' own are among them, and those of a path that names no module
+// and of a file that is missing. Each time the load is refused with a `TableError`, by the file's name where that could
+// be made, and the `Tables` holds what it held: the table loaded before, at its address and with its rows, and nothing
+// of this one, which the next attempt reads anew, until one has all the memory it needs.
+TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedAndLeavesTheTablesAsTheyWere) {
+  const std::string root = KORVATH_DATA_DIR;
+  const auto fields = [](const AnyTable& table, std::string_view name) {
+    std::vector<std::optional<Value>> values;
+    for (const std::int64_t key : table.keys()) values.push_back(table.field(key, name));
+    return values;
+  };
+  const std::string shop = "res/abroad/config/ShopCfg";
+  const std::string drops = "res/abroad/config/Act_12014Cfg";
+  const std::string missing = "res/abroad/config/Act_12017Cfg";
+  const std::string noMemory = "the system has no memory left to load a table, nor to name its file";
+  const std::string dropsFile = drops + ".json: the system has no memory left ";
+  const struct {
+    std::string path;
+    std::string outcome;  // once the load has all the memory it needs; empty where it loads
+    std::set<std::string> refusals;
+  } cases[] = {
+      {drops,
+       "",
+       {noMemory, dropsFile + "for the table",
+        dropsFile + "for the table, which may take up to 16 times the file's 1016 bytes",
+        dropsFile + "to keep the table", dropsFile + "to read the file"}},
+      {missing,
+       "cannot read \"" + root + "/nowhere/" + missing + ".json\": No such file or directory",
+       {noMemory, missing + ".json: the system has no memory left to read the file"}},
+      {"res/abroad/config/NoSuchCfg", "there is no table module \"res/abroad/config/NoSuchCfg\"", {noMemory}},
+  };
+  for (const bool runsOut : {false, true}) {
+    const FileReader shipped = directory(root);
+    const FileReader nowhere = directory(root + "/nowhere");
+    const Tables tables{
+        [&](const std::string& path) { return path == missing + ".json" ? nowhere(path) : shipped(path); }};
+    const AnyTable& earlier = tables.load(shop);
+    const auto prices = fields(earlier, "level_price");
+    for (const auto& each : cases) {
+      const std::string shape = each.path + (runsOut ? ", memory running out" : ", one allocation refused");
+      std::set<std::string> refusals;
+      for (std::int64_t allowed = 0;; ++allowed) {
+        const AnyTable* loaded = nullptr;
+        std::optional<TableError> refusal;
+        bool escaped = false;
+        bool refused = false;
+        // While allocations are refused, only the load allocates: its error is kept by a copy, which allocates nothing.
+        {
+          const AllocationsRefused guard{allowed, runsOut};
+          try {
+            loaded = &tables.load(each.path);
+          } catch (const TableError& error) {
+            refusal.emplace(error);
+          } catch (const std::bad_alloc&) {
+            escaped = true;
+          }
+          refused = guard.any();
+        }
+        ASSERT_FALSE(escaped) << shape << ": std::bad_alloc after " << allowed << " allocations";
+        ASSERT_EQ(&tables.load(shop), &earlier) << shape;
+        ASSERT_EQ(fields(earlier, "level_price"), prices) << shape;
+        if (!refused) {
+          EXPECT_EQ(refusal ? refusal->what() : "", each.outcome) << shape;
+          if (loaded) {
+            EXPECT_EQ(fields(*loaded, "guanqia"), fields(shippedTables().load(drops), "guanqia")) << shape;
+          }
+          break;
+        }
+        ASSERT_TRUE(refusal) << shape << ": loaded after a refusal at allocation " << allowed;
+        refusals.insert(refusal->what());
+      }
+      EXPECT_EQ(refusals, each.refusals) << shape;
     }
   }
-  ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->size(), 2U);
-  const std::string file = "res/abroad/config/Act_12017Cfg.json: the system has no memory left ";
-  EXPECT_THAT(errors, testing::ElementsAre(file + "for the table, which may take up to 16 times the file's 44 bytes",
-                                           file + "to keep the table", file + "to read the file"));
 }
 
 // What a load holds of the heap, at the most, as the allocator sees it: each valid shape loads, and no load, refused

@@ -22,7 +22,8 @@ using detail::rowType;
 /// more, which a small table's fixed needs take.
 constexpr std::size_t kMemoryPerFileByte = 16;
 constexpr std::size_t kMemoryBeyondFile = std::size_t{64} << 10;
-/// Kept for the text of an error, which is made while the table still holds what it had taken.
+/// Kept for the texts of errors: that of a load with no memory left, made before the load, and that of a refusal,
+/// made while the table still holds what it had taken.
 constexpr std::size_t kErrorCost = std::size_t{4} << 10;
 
 bool rowsAreMaps(const Module& module) { return rowType(module).columns.front().type->isMap; }
@@ -174,7 +175,10 @@ AnyTable::~AnyTable() {
 }
 
 std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json) {
-  const std::size_t fileSize = json.size();
+  // Made before the table takes any memory: with none left, it could not be made when it is needed.
+  const TableError noMemory{
+      std::string{module.path} + ".json: the system has no memory left for the table, which may take up to " +
+      std::to_string(kMemoryPerFileByte) + " times the file's " + std::to_string(json.size()) + " bytes"};
   try {
     std::unique_ptr<AnyTable> table = rowType(module).newTable();
     table->json_ = std::move(json);
@@ -182,9 +186,7 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
     return table;
   } catch (const std::bad_alloc&) {
     // The table, and what it had taken, is given back by now.
-    throw TableError{std::string{module.path} +
-                     ".json: the system has no memory left for the table, which may take up to " +
-                     std::to_string(kMemoryPerFileByte) + " times the file's " + std::to_string(fileSize) + " bytes"};
+    throw TableError{noMemory};
   }
 }
 

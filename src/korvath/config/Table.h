@@ -33,7 +33,10 @@ class TableError : public std::runtime_error {
 /// A loaded table, read by key and field name. It owns its rows and the memory that their strings point into.
 class AnyTable {
  public:
-  /// Builds the table of `module` from the text of its data file, or throws `TableError`.
+  /// Builds the table of `module` from the text of its data file, or throws `TableError`. Where the system has no
+  /// memory left, that is `<file>: the system has no memory left for the table, which may take up to 16 times the
+  /// file's <size> bytes`, made before the table takes any memory; only where not even that text can be made does
+  /// `std::bad_alloc` go on.
   static std::unique_ptr<AnyTable> parse(const Module& module, std::string json);
 
   AnyTable(const AnyTable&) = delete;

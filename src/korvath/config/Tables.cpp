@@ -1,6 +1,8 @@
 #include "korvath/config/Tables.h"
 
 #include <new>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "korvath/config/JsonReader.h"
@@ -32,32 +34,71 @@ FileReader directory(std::filesystem::path root) {
   };
 }
 
+namespace {
+
+/// The errors of a load for which the system has no memory, made before any step that may need it: with none left,
+/// they could not be made when they are needed.
+struct NoMemoryLeft {
+  explicit NoMemoryLeft(const std::string& file)
+      : toRead{file + ": the system has no memory left to read the file"},
+        forTable{file + ": the system has no memory left for the table"},
+        toKeep{file + ": the system has no memory left to keep the table"} {}
+
+  TableError toRead;
+  TableError forTable;
+  TableError toKeep;
+};
+
+}  // namespace
+
+Tables::Tables(FileReader readFile)
+    : readFile_(std::move(readFile)),
+      noMemory_("the system has no memory left to load a table, nor to name its file") {}
+
 const AnyTable& Tables::load(std::string_view path) const {
   const Module* module = Module::find(path);
-  if (!module) throw TableError{"there is no table module " + detail::quoted(path)};
+  if (!module) {
+    // Its text takes memory too, and where there is none, the error made with the `Tables` stands for it.
+    try {
+      throw TableError{"there is no table module " + detail::quoted(path)};
+    } catch (const std::bad_alloc&) {
+      throw noMemory_;
+    }
+  }
   return load(*module);
 }
 
 const AnyTable& Tables::load(const Module& module) const {
   // `find` and not `operator[]`, which is not among the members that threads may call at once.
   if (const auto found = loaded_.find(&module); found != loaded_.end()) return *found->second;
-  // Each step that may find no memory says so by the file's name, made anew, as it may have been the step that failed.
-  const auto noMemoryLeft = [&](const char* to) {
-    return TableError{std::string{module.path} + ".json: the system has no memory left " + to};
-  };
+  // Each step that may find no memory says so by the file's name, where the system had the memory to write it.
+  std::string file;
+  std::optional<NoMemoryLeft> noMemoryLeft;
+  try {
+    file = std::string{module.path} + ".json";
+    noMemoryLeft.emplace(file);
+  } catch (const std::bad_alloc&) {
+    throw noMemory_;
+  }
   std::string bytes;
   try {
-    bytes = readFile_(std::string{module.path} + ".json");
+    bytes = readFile_(file);
   } catch (const std::bad_alloc&) {
     // The reader's own memory, which it has given back by now; the table's is `parse`'s to tell of.
-    throw noMemoryLeft("to read the file");
+    throw noMemoryLeft->toRead;
   }
-  std::unique_ptr<AnyTable> table = AnyTable::parse(module, std::move(bytes));
+  std::unique_ptr<AnyTable> table;
+  try {
+    table = AnyTable::parse(module, std::move(bytes));
+  } catch (const std::bad_alloc&) {
+    // `parse` found no memory even for the text of its own error, which says more.
+    throw noMemoryLeft->forTable;
+  }
   try {
     return *loaded_.emplace(&module, std::move(table)).first->second;
   } catch (const std::bad_alloc&) {
     // `emplace` leaves the map as it was, and the table is given back with `table` or with the node that held it.
-    throw noMemoryLeft("to keep the table");
+    throw noMemoryLeft->toKeep;
   }
 }
 

@@ -14,9 +14,16 @@
 //
 // A `Tables` owns every table it has loaded and keeps it as long as it lives, at the same address: a reference that
 // `get` or `load` gives stays valid while tables load after it. A table that fails to load throws `TableError`, or
-// whatever else the file reader throws (but `std::bad_alloc`, which becomes a `TableError` that names the file), and
-// the `Tables` then holds what it held before the call: the tables loaded until then, untouched, and nothing of that
-// one, which is read anew at its next use.
+// whatever else the file reader throws but `std::bad_alloc`, and the `Tables` then holds what it held before the call:
+// the tables loaded until then, untouched, and nothing of that one, which is read anew at its next use.
+//
+// No `std::bad_alloc` leaves `get` or `load`, whichever allocation fails, and however many fail after it, as when the
+// system has no memory left at all: the reader's, the table's, or the `Tables`' own. It becomes a `TableError` that
+// names the file and says that the system has no memory left to read the file, for the table (with the file's size,
+// where that text could be made) or to keep the table. These texts are made before the steps that they tell of, and
+// where not even they can be made, the error is one that the `Tables` made with itself, which names no file:
+// `the system has no memory left to load a table, nor to name its file`. Making a `Tables` allocates its text, and so
+// may throw `std::bad_alloc`.
 //
 // Threads: `get` and `load` are `const`, yet a call that loads writes, so a call that may load must not overlap any
 // other call on the same `Tables`. Once each table that the threads will ask for has been loaded, and that load
@@ -42,13 +49,15 @@ inline constexpr std::uintmax_t kLargestTableFile = std::uintmax_t{64} << 20;
 /// that is not a regular one (a named pipe, a device, a folder) or is larger than `kLargestTableFile`; for one that is
 /// cut, or goes on past that limit, while it is read; and for one that the system cannot read. The error quotes the
 /// file's path whole, escaped as a name in a table error is, and says why, in the system's words where the system gave
-/// the reason, in English whatever the locale. It may be called from several threads at once.
+/// the reason, in English whatever the locale. Where the system has no memory for the bytes, or for the text of an
+/// error, it throws `std::bad_alloc`, which a `Tables` tells of as its own error. It may be called from several threads
+/// at once.
 FileReader directory(std::filesystem::path root);
 
 /// The game's tables, each loaded on first use and kept for as long as this object lives.
 class Tables {
  public:
-  explicit Tables(FileReader readFile) : readFile_(std::move(readFile)) {}
+  explicit Tables(FileReader readFile);
 
   template <class Row>
   const Table<Row>& get() const {
@@ -62,6 +71,8 @@ class Tables {
 
  private:
   FileReader readFile_;
+  /// Thrown where not even the text of an error that names the file can be made: a copy allocates nothing.
+  TableError noMemory_;
   mutable std::unordered_map<const Module*, std::unique_ptr<AnyTable>> loaded_;
 };
 
