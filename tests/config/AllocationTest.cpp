@@ -103,7 +103,8 @@ class HeapWeighed {
   HeapWeighed(const HeapWeighed&) = delete;
   HeapWeighed& operator=(const HeapWeighed&) = delete;
 
-  /// The most that they took at once.
+  /// What they take now, and the most that they took at once.
+  std::size_t now() const { return held; }
   std::size_t most() const { return mostHeld; }
 };
 
@@ -281,6 +282,29 @@ TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedAndLeavesTheTablesAsTheyWer
       EXPECT_EQ(refusals, each.refusals) << shape;
     }
   }
+}
+
+// A reader may give a file in a string with room to spare. The file's bytes decide whether the table loads, and the
+// table does not keep that room: here a MiB, beside 7,107 bytes.
+TEST(Tables, AFileGivenWithRoomToSpareLoadsAndTheTableKeepsNoneOfTheRoom) {
+  const std::string path = "res/abroad/config/ShopCfg";
+  const std::string file = directory(KORVATH_DATA_DIR)(path + ".json");
+  const std::size_t bound = 16 * file.size() + (std::size_t{64} << 10);
+  std::size_t kept = 0;
+  std::size_t rows = 0;
+  {
+    const HeapWeighed heap;
+    const Tables tables{[&](const std::string&) {
+      std::string roomy;
+      roomy.reserve(file.size() + (std::size_t{1} << 20));
+      roomy = file;
+      return roomy;
+    }};
+    rows = tables.load(path).size();
+    kept = heap.now();
+  }
+  EXPECT_EQ(rows, shippedTables().load(path).size());
+  EXPECT_LE(kept, bound);
 }
 
 // What a load holds of the heap, at the most, as the allocator sees it: each valid shape loads, and no load, refused

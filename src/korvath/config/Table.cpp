@@ -22,6 +22,10 @@ using detail::rowType;
 /// more, which a small table's fixed needs take.
 constexpr std::size_t kMemoryPerFileByte = 16;
 constexpr std::size_t kMemoryBeyondFile = std::size_t{64} << 10;
+/// The most room beyond the file's bytes, and their closing 0, that a table keeps of the string that it is given: one
+/// with more is copied into a string of the file's size. The count takes this room whatever the string has, so that
+/// the file's bytes alone decide whether a table loads.
+constexpr std::size_t kSpareRoomKept = std::size_t{1} << 10;
 /// Kept for the texts of errors: that of a load with no memory left, made before the load, and that of a refusal,
 /// made while the table still holds what it had taken.
 constexpr std::size_t kErrorCost = std::size_t{4} << 10;
@@ -48,8 +52,10 @@ class AnyTable::Loader {
     try {
       json_.limitMemory(kMemoryPerFileByte, kMemoryBeyondFile);
       filled_.assign(rowType_.columns.size(), false);
-      // What the table holds before its first row: itself, its file's bytes, and which fields a row has been given.
-      json_.takeMemory(detail::blockCost(sizeof(AnyTable)) + detail::blockCost(table_.json_.capacity() + 1) +
+      // What the table holds before its first row: itself, its file's bytes and the room beside them, and which fields
+      // a row has been given.
+      json_.takeMemory(detail::blockCost(sizeof(AnyTable)) +
+                       detail::blockCost(table_.json_.size() + 1 + kSpareRoomKept) +
                        detail::blockCost(filled_.capacity() / CHAR_BIT) + kErrorCost);
       if (rowType_.layout == Layout::SingleRow) {
         readRow(1);
@@ -180,6 +186,8 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
       std::string{module.path} + ".json: the system has no memory left for the table, which may take up to " +
       std::to_string(kMemoryPerFileByte) + " times the file's " + std::to_string(json.size()) + " bytes"};
   try {
+    // More room than a table keeps goes back now, for a copy of the file's size, before the table takes any memory.
+    if (json.capacity() - json.size() > kSpareRoomKept) json = std::string{json};
     std::unique_ptr<AnyTable> table = rowType(module).newTable();
     table->json_ = std::move(json);
     Loader{*table}.run();

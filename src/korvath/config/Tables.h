@@ -34,7 +34,9 @@
 
 namespace korvath::config {
 
-/// Gives the bytes of a data file, such as `res/abroad/config/ShopCfg.json`, or throws.
+/// Gives the bytes of a data file, such as `res/abroad/config/ShopCfg.json`, or throws. The string may have room beyond
+/// them: its table keeps at most 1 KiB of it, and copies the bytes of a string with more into one of their own size,
+/// so that the file's bytes alone decide whether it loads.
 using FileReader = std::function<std::string(const std::string& path)>;
 
 /// The largest file that `directory` reads: 64 MiB, more than a hundred times the largest shipped table (605,470
