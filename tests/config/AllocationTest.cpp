@@ -15,6 +15,7 @@
 
 #include "korvath/config/Table.h"
 #include "korvath/config/Tables.h"
+#include "korvath/config/rows/ActivityDiscounts.h"
 #include "korvath/config/rows/ActivityRecharge.h"
 #include "korvath/config/rows/ActivityTargets.h"
 #include "korvath/config/rows/Texts.h"
@@ -356,6 +357,12 @@ TEST(Table, NoLoadHoldsMoreOfTheHeapThanItsBound) {
       {Act_12014Cfg::kModule, drops(1, "[" + joined(20000, repeated("[]")) + "]"), false},
       {Act_12014Cfg::kModule, drops(1, "[" + joined(20000, repeated("0")) + "]"), false},
       {Act_12014Cfg::kModule, drops(1, "[]", "[" + joined(20000, repeated("[]")) + "]"), false},
+      // 131,073 empty texts, whose list has just moved to a block twice as large: 17.0 times the file's 393,332 bytes.
+      // The count refuses them only for the file's own bytes, which it takes before any row.
+      {Act_12004Cfg::kModule,
+       R"({"1":{"index":1,"purchase":[1,1],"purnum":1,"saleoff":[],"price":1,"jblujin":[)" +
+           joined(131073, repeated(R"("")")) + R"(],"dangci":1,"isreset":1,"paixu":1}})",
+       false},
   };
   for (const auto& each : cases) {
     const std::size_t bound = 16 * each.json.size() + (std::size_t{64} << 10);
