@@ -1,15 +1,25 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "schemac/Compiler.h"
+#include "schemac/Utf8.h"
 
 // That the generated code works is shown by the tests of the library itself.
 
@@ -190,6 +200,27 @@ class Runs : public testing::Test {
     ASSERT_THAT(result.errors, testing::IsEmpty());
     writeFiles(folder_ / "out", result.files);
   }
+  /// Whether `files` are written within a few seconds, by a child process, so that a run that waits for ever fails
+  /// the test and does not stop the suite.
+  bool writeEnds(const std::vector<CppFile>& files) const {
+    const pid_t child = fork();
+    if (child == 0) {
+      try {
+        writeFiles(folder_ / "out", files);
+      } catch (...) {
+        std::_Exit(1);
+      }
+      std::_Exit(0);
+    }
+    for (int wait = 0; wait < 1000; ++wait) {
+      int status = 0;
+      if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+  }
   std::filesystem::path out(const std::string& path) const { return folder_ / "out" / path; }
   std::filesystem::path beside(const std::string& path) const { return folder_ / path; }
   /// The names in the folder `path`, of files, links and folders.
@@ -258,16 +289,19 @@ TEST_F(Runs, ARenameThatChangesOnlyCaseLeavesNoOldFile) {
   EXPECT_THAT(readFile(out(kMessages + "BAg.cpp")), testing::HasSubstr("from messages/b_ag.schema"));
 }
 
-// Where the file system ignores case, the old name and the new are one file, which a hard link stands for here.
+// Where the file system ignores case, the old name and the new are one file, which a hard link stands for here. It
+// already holds what the run writes, so that the run leaves it untouched: a file that it replaced would no longer be
+// the linked one, where on such a file system it is the one file under either name.
 TEST_F(Runs, AnOldNameThatIsTheNewFileStays) {
   write({kBag});
   if (std::filesystem::exists(out(kMessages + "BAg.h"))) GTEST_SKIP() << "this file system ignores case";
-  for (const char* ending : {".h", ".cpp"}) {
+  const Result renamed = compile({kBAg});
+  for (const std::string ending : {".h", ".cpp"}) {
+    updateFile(out(kMessages + "Bag" + ending), fileEndingIn(renamed, "/BAg" + ending).text());
     std::filesystem::create_hard_link(out(kMessages + "Bag" + ending), out(kMessages + "BAg" + ending));
   }
   write({kBAg});
   EXPECT_THAT(namesIn(out(kMessages)), testing::UnorderedElementsAre("Bag.h", "Bag.cpp", "BAg.h", "BAg.cpp"));
-  EXPECT_THAT(readFile(out(kMessages + "Bag.h")), testing::HasSubstr("from messages/b_ag.schema"));
 }
 
 // A run that stops at a file that it cannot write has recorded those that it wrote before it.
@@ -293,6 +327,105 @@ TEST_F(Runs, APathThatCannotStandOnALineOfTheRecordIsRefused) {
   }
   EXPECT_FALSE(std::filesystem::exists(out("")));
   EXPECT_FALSE(std::filesystem::exists(beside("Escape.h")));
+}
+
+// A link's target, which may be outside the folder, keeps its bytes, even where they are the file's own; and a named
+// pipe, whose reader waits for a writer, is not read.
+TEST_F(Runs, WhatStandsWhereAFileGoesGivesWayToIt) {
+  const Result result = compile({kShop});
+  ASSERT_THAT(result.errors, testing::IsEmpty());
+  write({kShop});
+  const std::string shop = readFile(out(kRows + "Shop.h"));
+  const std::string theirs = "// Someone else's.\n";
+  updateFile(beside("Theirs.h"), theirs);
+  updateFile(beside("Same.h"), shop);
+  const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> cases{
+      {"a link to a file outside", [&](const auto& at) { std::filesystem::create_symlink(beside("Theirs.h"), at); }},
+      {"a link to the same text", [&](const auto& at) { std::filesystem::create_symlink(beside("Same.h"), at); }},
+      {"a dangling link", [&](const auto& at) { std::filesystem::create_symlink(beside("None.h"), at); }},
+      {"a named pipe", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+  };
+  for (const auto& [stands, make] : cases) {
+    std::filesystem::remove(out(kRows + "Shop.h"));
+    make(out(kRows + "Shop.h"));
+    ASSERT_TRUE(writeEnds(result.files)) << stands;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(out(kRows + "Shop.h")))) << stands;
+    EXPECT_EQ(readFile(out(kRows + "Shop.h")), shop) << stands;
+  }
+  EXPECT_EQ(readFile(beside("Theirs.h")), theirs);
+  EXPECT_EQ(readFile(beside("Same.h")), shop);
+  EXPECT_THAT(namesIn(beside("")), testing::UnorderedElementsAre("out", "Theirs.h", "Same.h"));
+  EXPECT_THAT(namesIn(out(kRows)), testing::UnorderedElementsAre("Shop.h", "Shop.cpp"));
+}
+
+// Where a link stands for a folder below the output folder, a run would write outside it; where a folder stands for a
+// file, it cannot write it. Either way the error names the path, escaped.
+TEST_F(Runs, WhatCannotGiveWayToAFileIsNamedInTheError) {
+  const auto folder = beside("out\t");
+  const std::string rows = escaped((folder / kRows).string());
+  std::filesystem::create_directories(beside("elsewhere"));
+  const std::vector<std::pair<std::function<void()>, std::string>> cases{
+      {[&] { std::filesystem::create_directories(folder / kRows / "Shop.h"); },
+       "cannot write " + rows + "Shop.h: a folder stands there"},
+      {[&] {
+         std::filesystem::create_directories(folder / "korvath/config");
+         std::filesystem::create_directory_symlink(beside("elsewhere"), folder / kRows.substr(0, kRows.size() - 1));
+       },
+       "cannot write " + rows + "Shop.h: " + rows.substr(0, rows.size() - 1) +
+           " is a link, which a run does not follow"},
+      {[&] { updateFile(folder / kRows.substr(0, kRows.size() - 1), "// A file.\n"); },
+       "cannot write " + rows + "Shop.h: " + rows.substr(0, rows.size() - 1) + " is not a folder"},
+  };
+  const Result result = compile({kShop});
+  ASSERT_THAT(result.errors, testing::IsEmpty());
+  for (const auto& [make, shown] : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "korvath");
+    make();
+    try {
+      writeFiles(folder, result.files);
+      ADD_FAILURE() << shown;
+    } catch (const std::exception& error) {
+      EXPECT_EQ(error.what(), shown);
+    }
+  }
+  EXPECT_THAT(namesIn(beside("elsewhere")), testing::IsEmpty());
+}
+
+// Two builds of one tree may run schemac at once into one folder: neither may fail on the other's temporary files,
+// and what they leave is whole.
+TEST_F(Runs, TwoRunsAtOnceLeaveOneWholeOutput) {
+  const Result result = compile({kShop, kMail, kBag});
+  ASSERT_THAT(result.errors, testing::IsEmpty());
+  for (int round = 0; round < 100; ++round) {
+    std::filesystem::remove_all(out(""));
+    std::string failures[2];
+    {
+      std::vector<std::thread> runs;
+      for (std::string& failure : failures) {
+        runs.emplace_back([&] {
+          try {
+            writeFiles(out(""), result.files);
+          } catch (const std::exception& error) {
+            failure = error.what();
+          }
+        });
+      }
+      for (std::thread& run : runs) run.join();
+    }
+    ASSERT_THAT(failures, testing::Each(testing::IsEmpty())) << "round " << round;
+    for (const CppFile& file : result.files) ASSERT_EQ(readFile(out(file.path())), file.text()) << file.path();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{out("")}) {
+      if (!entry.is_directory()) names.push_back(std::filesystem::relative(entry.path(), out("")).string());
+    }
+    EXPECT_EQ(names.size(), result.files.size() + 1);
+    std::set<std::string> paths;
+    for (const CppFile& file : result.files) paths.insert(file.path());
+    std::string lines;
+    for (const std::string& path : paths) lines += path + '\n';
+    ASSERT_THAT(readFile(out(".schemac-written")), testing::EndsWith("writes it.\n" + lines));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "Checks.h"
 #include "EmitTables.h"
 #include "EmitWire.h"
+#include "Folder.h"
 #include "Parser.h"
 #include "Utf8.h"
 
@@ -47,12 +49,12 @@ bool isRecordable(std::string_view path) {
 }
 
 /// What the record says that earlier runs wrote, passing over any line that names no file inside the folder. With no
-/// record, as in a folder of a schemac that kept none, nothing.
-std::set<std::string> readRecord(const fs::path& folder) {
-  const fs::path path = folder / kRecordName;
+/// record, as in a folder of a schemac that kept none, nothing; nor where anything but a regular file stands there.
+std::set<std::string> readRecord(const Folder& folder) {
   std::set<std::string> recorded;
-  if (!fs::is_regular_file(fs::symlink_status(path))) return recorded;
-  std::istringstream lines{readFile(path)};
+  const std::optional<std::string> text = folder.readPlain(std::string{kRecordName});
+  if (!text) return recorded;
+  std::istringstream lines{*text};
   for (std::string line; std::getline(lines, line);) {
     if (isRecordable(line)) recorded.insert(line);
   }
@@ -61,20 +63,22 @@ std::set<std::string> readRecord(const fs::path& folder) {
 
 /// Replaces the record by one of `paths` at once, so that a run cut off at any moment leaves the old record or the
 /// new one.
-void writeRecord(const fs::path& folder, const std::set<std::string>& paths) {
+void writeRecord(const Folder& folder, const std::set<std::string>& paths) {
   std::string text{kRecordHeading};
   for (const std::string& path : paths) text += path + '\n';
-  const fs::path path = folder / kRecordName;
-  if (fs::is_regular_file(fs::symlink_status(path)) && readFile(path) == text) return;
-  fs::path temporary = path;
-  temporary += ".new";
-  fs::create_directories(folder);
-  fs::remove(temporary);
-  {
-    std::ofstream out{temporary, std::ios::binary};
-    if (!(out << text).flush()) throw std::runtime_error{"cannot write " + escaped(temporary.string())};
-  }
-  fs::rename(temporary, path);
+  folder.update(std::string{kRecordName}, text);
+}
+
+/// Updates `file` below `root`, the folder at `folder`, making the folders on its way that are missing, and refusing
+/// anything else that stands for one of them.
+void updateBelow(const Folder& root, const fs::path& folder, const CppFile& file) {
+  const fs::path path{file.path()};
+  if (!path.has_parent_path()) return root.update(file.path(), file.text());
+  const fs::path shown = folder / path;
+  auto part = path.begin();
+  Folder at = root.child(part->string(), shown);
+  for (++part; std::next(part) != path.end(); ++part) at = at.child(part->string(), shown);
+  at.update(path.filename().string(), file.text());
 }
 
 /// Whether `path` is a file of its own under `folder`, reached through no link, which a run may remove.
@@ -116,10 +120,9 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 void updateFile(const std::filesystem::path& path, const std::string& text) {
-  if (std::filesystem::exists(path) && readFile(path) == text) return;
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream out{path, std::ios::binary};
-  if (!(out << text).flush()) throw std::runtime_error{"cannot write " + escaped(path.string())};
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path{"."};
+  fs::create_directories(folder);
+  Folder{folder}.update(path.filename().string(), text);
 }
 
 void writeFiles(const fs::path& folder, const std::vector<CppFile>& files) {
@@ -130,12 +133,14 @@ void writeFiles(const fs::path& folder, const std::vector<CppFile>& files) {
     }
     writing.insert(file.path());
   }
-  const std::set<std::string> recorded = readRecord(folder);
+  fs::create_directories(folder);
+  const Folder root{folder};
+  const std::set<std::string> recorded = readRecord(root);
   std::set<std::string> either = recorded;
   either.insert(writing.begin(), writing.end());
   // First, so that a run cut off as it writes leaves a record of all that it may have written.
-  writeRecord(folder, either);
-  for (const CppFile& file : files) updateFile(folder / file.path(), file.text());
+  writeRecord(root, either);
+  for (const CppFile& file : files) updateBelow(root, folder, file);
 
   std::map<std::string, std::string> writingByFolded;
   for (const std::string& path : writing) writingByFolded.emplace(folded(path), path);
@@ -147,7 +152,7 @@ void writeFiles(const fs::path& folder, const std::vector<CppFile>& files) {
     if (renamed != writingByFolded.end() && fs::equivalent(folder / path, folder / renamed->second, unknown)) continue;
     fs::remove(folder / path);
   }
-  writeRecord(folder, writing);
+  writeRecord(root, writing);
 }
 
 std::vector<std::string> schemaPaths(const std::vector<std::string>& arguments) {
