@@ -428,5 +428,18 @@ TEST_F(Runs, TwoRunsAtOnceLeaveOneWholeOutput) {
   }
 }
 
+// A part of a name beyond what a file system allows, or a path beyond what the system takes, names no file of the
+// folder, and a run passes such a line of the record over as any other that does.
+TEST_F(Runs, ARecordedNameThatTheSystemRefusesIsPassedOver) {
+  write({kShop});
+  std::string deep;
+  for (int part = 0; part < 20; ++part) deep += std::string(250, 'b') + '/';
+  std::ofstream{out(".schemac-written"), std::ios::app} << kRows << std::string(300, 'a') << ".h\n" << deep << "C.h\n";
+  write({kShop});
+  EXPECT_THAT(namesIn(out(kRows)), testing::UnorderedElementsAre("Shop.h", "Shop.cpp"));
+  EXPECT_THAT(readFile(out(".schemac-written")),
+              testing::Not(testing::AnyOf(testing::HasSubstr("aaa"), testing::HasSubstr("bbb"))));
+}
+
 }  // namespace
 }  // namespace schemac

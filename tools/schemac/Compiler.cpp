@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "Checks.h"
@@ -81,14 +82,16 @@ void updateBelow(const Folder& root, const fs::path& folder, const CppFile& file
   at.update(path.filename().string(), file.text());
 }
 
-/// Whether `path` is a file of its own under `folder`, reached through no link, which a run may remove.
+/// Whether `path` is a file of its own under `folder`, reached through no link, which a run may remove. A name that the
+/// system refuses, such as one with a part longer than a file system allows, names no file there.
 bool isPlainFile(const fs::path& folder, const std::string& path) {
+  std::error_code refused;
   fs::path at = folder;
   for (const fs::path& part : fs::path{path}) {
     at /= part;
-    if (fs::is_symlink(fs::symlink_status(at))) return false;
+    if (fs::is_symlink(fs::symlink_status(at, refused)) || refused) return false;
   }
-  return fs::is_regular_file(fs::symlink_status(at));
+  return fs::is_regular_file(fs::symlink_status(at, refused));
 }
 
 /// A name as a file system that ignores case sees it.
