@@ -29,6 +29,10 @@ auto untilNotCut(Call call) {
 /// The system's words for `error`, which are English in the "C" locale that schemac keeps.
 std::string reason(int error) { return std::generic_category().message(error); }
 
+/// `<path>: <the system's words for error>`. Taking `errno` as an argument reads it before the path is escaped, which
+/// may allocate and so change it.
+std::string failed(const fs::path& path, int error) { return escaped(path.string()) + ": " + reason(error); }
+
 [[noreturn]] void cannotWrite(const fs::path& path, const std::string& why) {
   throw std::runtime_error{"cannot write " + escaped(path.string()) + ": " + why};
 }
@@ -72,8 +76,7 @@ std::atomic<unsigned long> triedNames{0};
 
 Folder::Folder(const fs::path& path) : descriptor_(-1), path_(path) {
   descriptor_ = untilNotCut([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-  if (descriptor_ == -1)
-    throw std::runtime_error{"cannot open the folder " + escaped(path.string()) + ": " + reason(errno)};
+  if (descriptor_ == -1) throw std::runtime_error{"cannot open the folder " + failed(path, errno)};
 }
 
 Folder::Folder(int descriptor, fs::path path) : descriptor_(descriptor), path_(std::move(path)) {}
@@ -100,12 +103,12 @@ Folder Folder::child(const std::string& name, const fs::path& file) const {
   } else if (errno != ENOENT) {
     cannotWrite(file, reason(errno));
   } else if (::mkdirat(descriptor_, name.c_str(), 0777) != 0 && errno != EEXIST) {
-    cannotWrite(file, "cannot make the folder " + escaped(path.string()) + ": " + reason(errno));
+    cannotWrite(file, "cannot make the folder " + failed(path, errno));
   }
   // What stands there is looked at again as it is opened, since another may have put a link there meanwhile.
   const int opened =
       untilNotCut([&] { return ::openat(descriptor_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
-  if (opened == -1) cannotWrite(file, escaped(path.string()) + ": " + reason(errno));
+  if (opened == -1) cannotWrite(file, failed(path, errno));
   return Folder{opened, path};
 }
 
@@ -148,7 +151,7 @@ void Folder::update(const std::string& name, const std::string& text) const {
       return ::openat(descriptor_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     });
   } while (opened == -1 && errno == EEXIST);
-  if (opened == -1) cannotWrite(path, "cannot make a file in " + escaped(path_.string()) + ": " + reason(errno));
+  if (opened == -1) cannotWrite(path, "cannot make a file in " + failed(path_, errno));
   Descriptor file{opened};
 
   const bool written = writeAll(file.get(), text) && file.close() == 0 &&
