@@ -75,7 +75,6 @@ void loadWithSimdjson(const std::string& json) {
   }
   benchmark::DoNotOptimize(&rows);
 }
-#endif
 
 /// A game loads a table once, into fresh memory, and touching that is much of the cost. Left to itself, the allocator
 /// would give one side fresh memory and the other what the last iteration freed.
@@ -91,16 +90,15 @@ double loadRatio(const std::string& json, [[maybe_unused]] Memory memory, int ar
 #endif
   bench::Measurements measurements;
   measurements.add("load/korvath", [&] { benchmark::DoNotOptimize(AnyTable::parse(PZdescCfg::kModule, json)); });
-#ifdef KORVATH_HAVE_SIMDJSON
   measurements.add("load/simdjson", [&] {
     std::string padded;
     padded.reserve(json.size() + simdjson::SIMDJSON_PADDING);
     loadWithSimdjson(padded.append(json));
   });
-#endif
   measurements.run(argc, argv);
   return measurements.ratio("load/korvath", "load/simdjson");
 }
+#endif
 
 constexpr std::int64_t kCollidingKeys = 20'000;
 
@@ -161,8 +159,10 @@ int main(int argc, char** argv) {
   const auto& table = tables.get<PZdescCfg>();
   const double kept = bytesAllocated() - before;
 
+#ifdef KORVATH_HAVE_SIMDJSON
   const double firstLoad = loadRatio(json, Memory::Fresh, argc, argv);
   const double repeatedLoad = loadRatio(json, Memory::Reused, argc, argv);
+#endif
 
   korvath::bench::Measurements measurements;
   std::unordered_map<std::int64_t, PZdescCfg> map;
@@ -180,8 +180,10 @@ int main(int argc, char** argv) {
 
   const auto fileSize = static_cast<double>(json.size());
   std::printf("a text table of %zu rows and %.1f MB\n", table.size(), fileSize / 1e6);
+#ifdef KORVATH_HAVE_SIMDJSON
   std::printf("loading, as a multiple of simdjson's time      %.2f\n", firstLoad);
   std::printf("  the same over and over, into reused memory   %.2f\n", repeatedLoad);
+#endif
   std::printf("memory kept, as a multiple of the file's size  %.2f\n", kept / fileSize);
   std::printf("finding, as a multiple of an unordered_map's   %.2f\n",
               measurements.ratio("find all/korvath", "find all/unordered_map"));
