@@ -74,12 +74,12 @@ void writeRecord(const Folder& folder, const std::set<std::string>& paths) {
 /// anything else that stands for one of them.
 void updateBelow(const Folder& root, const fs::path& folder, const CppFile& file) {
   const fs::path path{file.path()};
-  if (!path.has_parent_path()) return root.update(file.path(), file.text());
   const fs::path shown = folder / path;
-  auto part = path.begin();
-  Folder at = root.child(part->string(), shown);
-  for (++part; std::next(part) != path.end(); ++part) at = at.child(part->string(), shown);
-  at.update(path.filename().string(), file.text());
+  std::optional<Folder> below;  // the folder reached so far, where it is not `root`
+  for (auto part = path.begin(); std::next(part) != path.end(); ++part) {
+    below = (below ? *below : root).child(part->string(), shown);
+  }
+  (below ? *below : root).update(path.filename().string(), file.text());
 }
 
 /// Whether `path` is a file of its own under `folder`, reached through no link, which a run may remove. A name that the
