@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "korvath/config/Table.h"
@@ -138,6 +141,32 @@ void operator delete(void* memory, std::size_t) noexcept { operator delete(memor
 
 namespace korvath::config {
 namespace {
+
+/// Every cell of `table` as text, a row a line, so that two loads are compared whole and a difference reads plainly.
+std::string cellsOf(const AnyTable& table) {
+  const auto shown = [](const auto& self, const Value& value) -> std::string {
+    if (const std::int64_t* integer = value.integer()) return std::to_string(*integer);
+    if (const double* real = value.real()) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.17g", *real);
+      return text;
+    }
+    if (const std::string_view* string = value.string()) return "\"" + std::string{*string} + "\"";
+    std::string list = "[";
+    for (const Value& each : *value.list()) list += (list.size() > 1 ? ", " : "") + self(self, each);
+    return list + "]";
+  };
+  std::string text;
+  for (const std::int64_t key : table.keys()) {
+    text += std::to_string(key) + ":";
+    for (const detail::Column& column : detail::rowType(table.module()).columns) {
+      const std::optional<Value> value = table.field(key, column.name);
+      text += " " + std::string{column.name} + "=" + (value ? shown(shown, *value) : "none");
+    }
+    text += "\n";
+  }
+  return text;
+}
 
 TEST(Family, ReadingOneAllocatesNothing) {
   const Act_12060Cfg& row = shipped<Act_12060Cfg>(4);
@@ -285,27 +314,103 @@ TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedAndLeavesTheTablesAsTheyWer
   }
 }
 
+// Each allocation of a load is refused in turn, that one alone or that one and each after it: the load is refused
+// with a `TableError`, or it gives the table that a load with all its memory gives, and never one with a value that it
+// did not read. These tables have reals, alone, in lists and in tuples, whose reading allocates in ways of its own; the
+// last is refused by a real out of range whatever memory it has.
+TEST(Table, ALoadWithAnAllocationRefusedGivesTheWholeTableOrNone) {
+  const auto file = [](const std::string& path) { return directory(KORVATH_DATA_DIR)(path + ".json"); };
+  const std::string rechargeTiers = "res/abroad/config/Act_12007Cfg";
+  const auto withCost = [&](const std::string& cost) {
+    std::string json = file(rechargeTiers);
+    return json.replace(json.find("9.99"), 4, cost);
+  };
+  const struct {
+    std::string path;
+    std::string json;
+  } cases[] = {
+      {rechargeTiers, file(rechargeTiers)},  // a real and an integer in one column
+      {"res/abroad/config/ChongZhiCfg", file("res/abroad/config/ChongZhiCfg")},
+      {"res/config/BGCshengchanCfg", file("res/config/BGCshengchanCfg")},    // lists of reals in a tuple
+      {"res/abroad/config/HangMuCfg", file("res/abroad/config/HangMuCfg")},  // lists of reals
+      // Reals of more digits than a string holds without a block of its own, which every standard library allocates
+      // to read; the second is out of range.
+      {rechargeTiers, withCost("9.990000000000000000000000000000000001")},
+      {rechargeTiers, withCost("1.000000000000000000000000000000000e999")},
+  };
+  for (const auto& each : cases) {
+    const FileReader reader = [&](const std::string&) { return each.json; };
+    std::optional<std::string> whole;
+    std::string refusal;
+    try {
+      whole = cellsOf(Tables{reader}.load(each.path));
+    } catch (const TableError& error) {
+      refusal = error.what();
+    }
+    ASSERT_NE(whole.has_value(), !refusal.empty()) << each.path;
+    for (const bool runsOut : {false, true}) {
+      const std::string shape = each.path + (runsOut ? ", memory running out" : ", one allocation refused");
+      std::int64_t refused = 0;
+      for (std::int64_t allowed = 0;; ++allowed) {
+        const Tables tables{reader};
+        const AnyTable* table = nullptr;
+        bool anyRefused = false;
+        bool escaped = false;
+        std::optional<TableError> error;  // kept by a copy, which allocates nothing
+        {
+          const AllocationsRefused guard{allowed, runsOut};
+          try {
+            table = &tables.load(each.path);
+          } catch (const TableError& failure) {
+            error.emplace(failure);
+          } catch (const std::bad_alloc&) {
+            escaped = true;
+          }
+          anyRefused = guard.any();
+        }
+        ASSERT_FALSE(escaped) << shape << ": std::bad_alloc after " << allowed << " allocations";
+        if (table) {
+          EXPECT_EQ(cellsOf(*table), whole) << shape << ": loaded with allocation " << allowed << " refused";
+        } else if (anyRefused) {
+          EXPECT_THAT(error->what(), testing::AnyOf(testing::StrEq(refusal), testing::HasSubstr("no memory left")))
+              << shape;
+        } else {
+          EXPECT_EQ(error->what(), refusal) << shape;
+        }
+        if (!anyRefused) break;
+        ++refused;
+      }
+      EXPECT_GT(refused, 0) << shape;
+    }
+  }
+}
+
 // A reader may give a file in a string with room to spare. The file's bytes decide whether the table loads, and the
-// table does not keep that room: here a MiB, beside 7,107 bytes.
-TEST(Tables, AFileGivenWithRoomToSpareLoadsAndTheTableKeepsNoneOfTheRoom) {
+// table keeps no more than a KiB of that room, against what it keeps of a string of the file's own size: here from a
+// byte to a MiB beside 7,107 bytes.
+TEST(Tables, AFileGivenWithRoomToSpareLoadsAndTheTableKeepsAKiBOfTheRoomAtMost) {
   const std::string path = "res/abroad/config/ShopCfg";
   const std::string file = directory(KORVATH_DATA_DIR)(path + ".json");
   const std::size_t bound = 16 * file.size() + (std::size_t{64} << 10);
-  std::size_t kept = 0;
-  std::size_t rows = 0;
-  {
+  const std::size_t rows = shippedTables().load(path).size();
+  const auto kept = [&](std::size_t room) {
     const HeapWeighed heap;
     const Tables tables{[&](const std::string&) {
       std::string roomy;
-      roomy.reserve(file.size() + (std::size_t{1} << 20));
+      roomy.reserve(file.size() + room);
       roomy = file;
       return roomy;
     }};
-    rows = tables.load(path).size();
-    kept = heap.now();
+    EXPECT_EQ(tables.load(path).size(), rows) << room;
+    return heap.now();
+  };
+  const std::size_t alone = kept(0);
+  for (const std::size_t room : {std::size_t{1}, std::size_t{1} << 10, (std::size_t{1} << 10) + 1,
+                                 std::size_t{60} << 10, std::size_t{1} << 20}) {
+    const std::size_t held = kept(room);
+    EXPECT_LE(held, alone + (std::size_t{1} << 10) + 16) << room << " bytes of room";
+    EXPECT_LE(held, bound) << room << " bytes of room";
   }
-  EXPECT_EQ(rows, shippedTables().load(path).size());
-  EXPECT_LE(kept, bound);
 }
 
 // What a load holds of the heap, at the most, as the allocator sees it: each valid shape loads, and no load, refused

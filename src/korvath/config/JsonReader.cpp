@@ -22,6 +22,9 @@ bool isDigit(char letter) { return letter >= '0' && letter <= '9'; }
 std::optional<double> parseReal(std::string_view text) {
   std::istringstream in{std::string{text}};
   in.imbue(std::locale::classic());
+  // A stream catches what its reading throws, `std::bad_alloc` among it, and only sets its bad bit, which would leave
+  // 0 for the real. With the bit among its exceptions, it throws that again, and the load fails as it should.
+  in.exceptions(std::ios::badbit);
   double real = 0;
   // libc++ also fails on a real too close to 0, which it has rounded like any other library.
   if (!(in >> real) && std::abs(real) > 1) return std::nullopt;
