@@ -20,8 +20,8 @@ using benchmark::DoNotOptimize;
 using Pieces = std::vector<std::string_view>;
 
 constexpr std::size_t kLineSize = 200;
-constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kTextSizes[] = {1 << 10, 1 << 15, kMegabyte};
+constexpr std::size_t kMebibyte = 1 << 20;
+constexpr std::size_t kTextSizes[] = {1 << 10, 1 << 15, kMebibyte};
 
 const Pieces kChat = {"指揮官你好，",     "今晚八點軍團戰，", "大家記得報名。",
                       "誰能幫我修基地？", "我的坦克快沒了！", "ok "};
@@ -48,11 +48,11 @@ class LexiconBench {
     addLine("isLegal, clean", randomText(kChat, kLineSize), isLegal, literalIsLegal);
     addLine("filter, clean", randomText(kChat, kLineSize), filter, literalFilter);
     addLine("filter, three words", "<s>笨豬" + randomText(kChat, kLineSize - 15) + "混蛋", filter, literalFilter);
-    addSizes("isLegal, clean", randomText(kChat, kMegabyte), isLegal);
-    addSizes("filter, clean", randomText(kChat, kMegabyte), filter);
-    addSizes("filter, only words", randomText(words_, kMegabyte), filter);
-    addSizes("filter, overlaps", randomText(kOverlapping, kMegabyte), filter);
-    addSizes("filter, only tags", randomText(tags_, kMegabyte), filter);
+    addSizes("isLegal, clean", randomText(kChat, kMebibyte), isLegal);
+    addSizes("filter, clean", randomText(kChat, kMebibyte), filter);
+    addSizes("filter, only words", randomText(words_, kMebibyte), filter);
+    addSizes("filter, overlaps", randomText(kOverlapping, kMebibyte), filter);
+    addSizes("filter, only tags", randomText(tags_, kMebibyte), filter);
 
     times_.run(argc, argv);
     report();
@@ -60,7 +60,8 @@ class LexiconBench {
 
  private:
   static std::string inTextsOf(const std::string& name, std::size_t size) {
-    return name + ", texts of " + std::to_string(size >> 10) + " KB";
+    return name + ", texts of " +
+           (size < kMebibyte ? std::to_string(size >> 10) + " KiB" : std::to_string(size >> 20) + " MiB");
   }
 
   template <class Operation, class Literal>
@@ -70,13 +71,13 @@ class LexiconBench {
     times_.add(name + ", literal", [=] { DoNotOptimize(literal(line)); });
   }
 
-  /// Every size works through the same megabyte: one short text over and over would flatter the branch predictor.
+  /// Every size works through the same MiB: one short text over and over would flatter the branch predictor.
   template <class Operation>
-  void addSizes(const std::string& name, const std::string& megabyte, Operation operation) {
+  void addSizes(const std::string& name, const std::string& mebibyte, Operation operation) {
     sized_.push_back(name);
     for (const std::size_t size : kTextSizes) {
       times_.add(inTextsOf(name, size), [=] {
-        const std::string_view all = megabyte;
+        const std::string_view all = mebibyte;
         for (std::size_t at = 0; at < all.size(); at += size) DoNotOptimize(operation(all.substr(at, size)));
       });
     }
@@ -87,12 +88,12 @@ class LexiconBench {
     for (const std::string& name : lines_) {
       std::printf("  %-20s %6.0f\n", name.c_str(), times_.ratio(name + ", literal", name));
     }
-    std::printf("Nanoseconds a byte in texts of 1 KB, 32 KB and 1 MB, and the last against the first\n");
+    std::printf("Nanoseconds a byte in texts of 1 KiB, 32 KiB and 1 MiB, and the last against the first\n");
     for (const std::string& name : sized_) {
       std::printf("  %-20s", name.c_str());
       for (const std::size_t size : kTextSizes)
-        std::printf(" %6.2f", times_.nanoseconds(inTextsOf(name, size)) / kMegabyte);
-      std::printf(" %6.2fx\n", times_.ratio(inTextsOf(name, kMegabyte), inTextsOf(name, kTextSizes[0])));
+        std::printf(" %6.2f", times_.nanoseconds(inTextsOf(name, size)) / kMebibyte);
+      std::printf(" %6.2fx\n", times_.ratio(inTextsOf(name, kMebibyte), inTextsOf(name, kTextSizes[0])));
     }
   }
 
