@@ -168,6 +168,29 @@ std::string cellsOf(const AnyTable& table) {
   return text;
 }
 
+/// What a load of `path` gave with `allowed` allocations let through, and the next refused: that one alone, or, where
+/// the memory `runsOut`, each one after it too. While allocations are refused only the load allocates: its error is
+/// kept by a copy, which allocates nothing.
+struct RefusedLoad {
+  const AnyTable* table = nullptr;
+  std::optional<TableError> error;
+  bool escaped = false;  // std::bad_alloc went on
+  bool refused = false;  // any allocation was refused
+};
+RefusedLoad loadRefused(const Tables& tables, const std::string& path, std::int64_t allowed, bool runsOut) {
+  RefusedLoad load;
+  const AllocationsRefused guard{allowed, runsOut};
+  try {
+    load.table = &tables.load(path);
+  } catch (const TableError& error) {
+    load.error.emplace(error);
+  } catch (const std::bad_alloc&) {
+    load.escaped = true;
+  }
+  load.refused = guard.any();
+  return load;
+}
+
 TEST(Family, ReadingOneAllocatesNothing) {
   const Act_12060Cfg& row = shipped<Act_12060Cfg>(4);
   std::int64_t seen = 0;
@@ -280,34 +303,19 @@ TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedAndLeavesTheTablesAsTheyWer
       const std::string shape = each.path + (runsOut ? ", memory running out" : ", one allocation refused");
       std::set<std::string> refusals;
       for (std::int64_t allowed = 0;; ++allowed) {
-        const AnyTable* loaded = nullptr;
-        std::optional<TableError> refusal;
-        bool escaped = false;
-        bool refused = false;
-        // While allocations are refused, only the load allocates: its error is kept by a copy, which allocates nothing.
-        {
-          const AllocationsRefused guard{allowed, runsOut};
-          try {
-            loaded = &tables.load(each.path);
-          } catch (const TableError& error) {
-            refusal.emplace(error);
-          } catch (const std::bad_alloc&) {
-            escaped = true;
-          }
-          refused = guard.any();
-        }
-        ASSERT_FALSE(escaped) << shape << ": std::bad_alloc after " << allowed << " allocations";
+        const RefusedLoad load = loadRefused(tables, each.path, allowed, runsOut);
+        ASSERT_FALSE(load.escaped) << shape << ": std::bad_alloc after " << allowed << " allocations";
         ASSERT_EQ(&tables.load(shop), &earlier) << shape;
         ASSERT_EQ(fields(earlier, "level_price"), prices) << shape;
-        if (!refused) {
-          EXPECT_EQ(refusal ? refusal->what() : "", each.outcome) << shape;
-          if (loaded) {
-            EXPECT_EQ(fields(*loaded, "guanqia"), fields(shippedTables().load(drops), "guanqia")) << shape;
+        if (!load.refused) {
+          EXPECT_EQ(load.error ? load.error->what() : "", each.outcome) << shape;
+          if (load.table) {
+            EXPECT_EQ(fields(*load.table, "guanqia"), fields(shippedTables().load(drops), "guanqia")) << shape;
           }
           break;
         }
-        ASSERT_TRUE(refusal) << shape << ": loaded after a refusal at allocation " << allowed;
-        refusals.insert(refusal->what());
+        ASSERT_TRUE(load.error) << shape << ": loaded after a refusal at allocation " << allowed;
+        refusals.insert(load.error->what());
       }
       EXPECT_EQ(refusals, each.refusals) << shape;
     }
@@ -353,31 +361,17 @@ TEST(Table, ALoadWithAnAllocationRefusedGivesTheWholeTableOrNone) {
       std::int64_t refused = 0;
       for (std::int64_t allowed = 0;; ++allowed) {
         const Tables tables{reader};
-        const AnyTable* table = nullptr;
-        bool anyRefused = false;
-        bool escaped = false;
-        std::optional<TableError> error;  // kept by a copy, which allocates nothing
-        {
-          const AllocationsRefused guard{allowed, runsOut};
-          try {
-            table = &tables.load(each.path);
-          } catch (const TableError& failure) {
-            error.emplace(failure);
-          } catch (const std::bad_alloc&) {
-            escaped = true;
-          }
-          anyRefused = guard.any();
-        }
-        ASSERT_FALSE(escaped) << shape << ": std::bad_alloc after " << allowed << " allocations";
-        if (table) {
-          EXPECT_EQ(cellsOf(*table), whole) << shape << ": loaded with allocation " << allowed << " refused";
-        } else if (anyRefused) {
-          EXPECT_THAT(error->what(), testing::AnyOf(testing::StrEq(refusal), testing::HasSubstr("no memory left")))
+        const RefusedLoad load = loadRefused(tables, each.path, allowed, runsOut);
+        ASSERT_FALSE(load.escaped) << shape << ": std::bad_alloc after " << allowed << " allocations";
+        if (load.table) {
+          EXPECT_EQ(cellsOf(*load.table), whole) << shape << ": loaded with allocation " << allowed << " refused";
+        } else if (load.refused) {
+          EXPECT_THAT(load.error->what(), testing::AnyOf(testing::StrEq(refusal), testing::HasSubstr("no memory left")))
               << shape;
         } else {
-          EXPECT_EQ(error->what(), refusal) << shape;
+          EXPECT_EQ(load.error->what(), refusal) << shape;
         }
-        if (!anyRefused) break;
+        if (!load.refused) break;
         ++refused;
       }
       EXPECT_GT(refused, 0) << shape;
