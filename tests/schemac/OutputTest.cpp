@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -25,6 +27,50 @@
 
 namespace schemac {
 namespace {
+
+/// What `run` throws in a child process, or "" where it ends without an error; none where it has not ended within a
+/// few seconds, so that what waits for ever fails its test and does not stop the suite. What the child changes of its
+/// limits or its identity holds in it alone.
+std::optional<std::string> failureInChild(const std::function<void()>& run) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error{"no pipe"};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    std::string failure;
+    try {
+      run();
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    for (std::size_t written = 0; written < failure.size();) {
+      const ssize_t wrote = write(ends[1], failure.data() + written, failure.size() - written);
+      if (wrote <= 0) std::_Exit(1);
+      written += static_cast<std::size_t>(wrote);
+    }
+    std::_Exit(0);
+  }
+  close(ends[1]);
+  std::optional<std::string> failure;
+  for (int wait = 0; wait < 1000 && !failure; ++wait) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      failure = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the child process failed";
+      char buffer[4096];
+      for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        failure->append(buffer, static_cast<std::size_t>(got));
+      }
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+  }
+  if (!failure) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  close(ends[0]);
+  return failure;
+}
 
 TEST(Output, DocumentationIsCarriedIntoTheHeader) {
   const Result result = compile({{"messages/safe_lock.schema", R"(
@@ -175,18 +221,29 @@ TEST(Output, AListFileStandsForThePathsThatItHolds) {
   std::filesystem::remove(list);
 }
 
+// A folder given as a schema file, or a named pipe, whose reader would wait for a writer, is refused, and so is a
+// file whose read fails, which would otherwise be compiled as far as it was read.
 TEST(Output, APathThatCannotBeReadIsEscapedInItsError) {
-  for (const auto& [path, shown] : std::vector<std::pair<std::string, std::string>>{
-           {"records/a.schema\r", "cannot read records/a.schema\\r"},
-           {"records/\u202Eamehcs.a", "cannot read records/\\u202eamehcs.a"},
-       }) {
-    try {
-      readFile(path);
-      ADD_FAILURE() << shown;
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(error.what(), shown);
-    }
+  const auto folder = std::filesystem::path{testing::TempDir()} / "schemac_unreadable\t";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "tables");
+  ASSERT_EQ(mkfifo((folder / "pipe.schema").c_str(), 0600), 0);
+  const std::string inFolder = "cannot read " + escaped(folder.string());
+  std::vector<std::pair<std::string, std::string>> cases{
+      {"records/a.schema\r", "cannot read records/a.schema\\r: No such file or directory"},
+      {"records/\u202Eamehcs.a", "cannot read records/\\u202eamehcs.a: No such file or directory"},
+      {folder / "tables", inFolder + "/tables: it is a folder"},
+      {folder / "pipe.schema", inFolder + "/pipe.schema: it is not a regular file"},
+  };
+  // A regular file whose first bytes, those of the process's memory at address 0, cannot be read.
+  if (std::filesystem::is_regular_file("/proc/self/mem")) {
+    cases.emplace_back("/proc/self/mem", "cannot read /proc/self/mem: Input/output error");
   }
+  for (const auto& [path, shown] : cases) {
+    const std::string& named = path;  // a lambda captures no structured binding before clang 16
+    EXPECT_EQ(failureInChild([&] { readFile(named); }), shown);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 /// A folder that a test writes its runs into.
@@ -203,23 +260,7 @@ class Runs : public testing::Test {
   /// Whether `files` are written within a few seconds, by a child process, so that a run that waits for ever fails
   /// the test and does not stop the suite.
   bool writeEnds(const std::vector<CppFile>& files) const {
-    const pid_t child = fork();
-    if (child == 0) {
-      try {
-        writeFiles(folder_ / "out", files);
-      } catch (...) {
-        std::_Exit(1);
-      }
-      std::_Exit(0);
-    }
-    for (int wait = 0; wait < 1000; ++wait) {
-      int status = 0;
-      if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      std::this_thread::sleep_for(std::chrono::milliseconds{10});
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return false;
+    return failureInChild([&] { writeFiles(folder_ / "out", files); }) == "";
   }
   std::filesystem::path out(const std::string& path) const { return folder_ / "out" / path; }
   std::filesystem::path beside(const std::string& path) const { return folder_ / path; }
@@ -258,10 +299,11 @@ TEST_F(Runs, AFileThatNoRunRecordedStays) {
   EXPECT_TRUE(std::filesystem::exists(beside("Shop.h")));
 }
 
-// A link stands where a recorded file stood, or the folder of recorded files is a link; and a record names a file
-// outside the folder.
+// A link stands where a recorded file stood, or the folder of recorded files is a link; a folder stands where a
+// recorded file stood, and a file where its folder stood; and a record names a file outside the folder. Each stays.
 TEST_F(Runs, ALinkIsNeitherRemovedNorFollowed) {
-  write({kShop, kMail, {"messages/bag.schema", "message BagReq = 1 { Int8 a }"}});
+  const Source part{"records/part.schema", "record Part { Int8 a }"};
+  write({kShop, kMail, part, {"messages/bag.schema", "message BagReq = 1 { Int8 a }"}});
   std::filesystem::create_directories(beside("elsewhere"));
   std::filesystem::rename(out(kRows + "Shop.h"), beside("elsewhere/Shop.h"));
   std::filesystem::create_symlink(beside("elsewhere/Shop.h"), out(kRows + "Shop.h"));
@@ -269,10 +311,17 @@ TEST_F(Runs, ALinkIsNeitherRemovedNorFollowed) {
   std::filesystem::rename(messages, beside("elsewhere/ProtoJit"));
   std::filesystem::create_directory_symlink(beside("elsewhere/ProtoJit"), messages);
   std::ofstream{out(".schemac-written"), std::ios::app} << "../elsewhere/ProtoJit/Bag.cpp\n";
+  std::filesystem::remove(out(kRows + "Shop.cpp"));
+  updateFile(out(kRows + "Shop.cpp/Theirs.h"), "// Someone else's.\n");
+  const auto records = out("korvath/net/Proto/ProtoStructJit");
+  std::filesystem::remove_all(records);
+  updateFile(records, "// Someone else's.\n");
 
   write({kMail});
-  EXPECT_THAT(namesIn(out(kRows)), testing::UnorderedElementsAre("Shop.h", "Mail.h", "Mail.cpp"));
+  EXPECT_THAT(namesIn(out(kRows)), testing::UnorderedElementsAre("Shop.h", "Shop.cpp", "Mail.h", "Mail.cpp"));
   EXPECT_TRUE(std::filesystem::is_symlink(out(kRows + "Shop.h")));
+  EXPECT_THAT(namesIn(out(kRows + "Shop.cpp")), testing::ElementsAre("Theirs.h"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(records));
   EXPECT_THAT(namesIn(beside("elsewhere")), testing::UnorderedElementsAre("Shop.h", "ProtoJit"));
   EXPECT_THAT(namesIn(beside("elsewhere/ProtoJit")), testing::UnorderedElementsAre("Bag.h", "Bag.cpp"));
 }
@@ -302,6 +351,43 @@ TEST_F(Runs, AnOldNameThatIsTheNewFileStays) {
   }
   write({kBAg});
   EXPECT_THAT(namesIn(out(kMessages)), testing::UnorderedElementsAre("Bag.h", "Bag.cpp", "BAg.h", "BAg.cpp"));
+}
+
+const std::string kNoOtherUser = "no other user's identity can be taken";
+
+/// Binds this process by the permissions of files, as they bind any user but root: root takes another user's
+/// identity. Only in a child process, as it cannot be undone.
+void asAnotherUser() {
+  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) throw std::runtime_error{kNoOtherUser};
+}
+
+// Were a record that cannot be read taken for none, or a folder of recorded files that cannot be opened for one that
+// is gone, the run would forget the files in them for good: it stops, naming what it cannot read, and the record
+// keeps them.
+TEST_F(Runs, WhatARunCannotLookAtStopsIt) {
+  const Result result = compile({kMail});
+  ASSERT_THAT(result.errors, testing::IsEmpty());
+  const auto messages = out(kMessages).parent_path();
+  for (const auto& [unreadable, shown] : std::vector<std::pair<std::filesystem::path, std::string>>{
+           {out(".schemac-written"), "cannot read " + out(".schemac-written").string() + ": Permission denied"},
+           {messages, "cannot open the folder " + messages.string() + ": Permission denied"},
+       }) {
+    write({kShop, kBag});
+    // All else is open to anyone, so that nothing else stops the run.
+    std::filesystem::permissions(beside(""), std::filesystem::perms::all);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{beside("")}) {
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+    }
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    const std::optional<std::string> failure = failureInChild([&] {
+      asAnotherUser();
+      writeFiles(out(""), result.files);
+    });
+    std::filesystem::permissions(unreadable, std::filesystem::perms::all);
+    if (failure == kNoOtherUser) GTEST_SKIP() << kNoOtherUser;
+    EXPECT_EQ(failure, shown);
+    EXPECT_THAT(readFile(out(".schemac-written")), testing::HasSubstr("\n" + kMessages + "Bag.h\n"));
+  }
 }
 
 // A run that stops at a file that it cannot write has recorded those that it wrote before it.
@@ -390,6 +476,32 @@ TEST_F(Runs, WhatCannotGiveWayToAFileIsNamedInTheError) {
     }
   }
   EXPECT_THAT(namesIn(beside("elsewhere")), testing::IsEmpty());
+}
+
+// Where the write of a new file or its rename fails, its temporary file goes, and the error names the file. The write
+// fails in a child process held to files of a few bytes, the rename for a name longer than a file system allows.
+TEST_F(Runs, AFileThatCannotBeWrittenLeavesNoTemporaryFile) {
+  struct Case {
+    std::string name;
+    rlim_t limit;
+    std::string why;
+  };
+  const std::string text(65536, 'x');
+  for (const Case& each : std::vector<Case>{
+           {"Big.h", 4096, "File too large"},
+           {std::string(300, 'a') + ".h", RLIM_INFINITY, "File name too long"},
+       }) {
+    EXPECT_EQ(failureInChild([&] {
+                if (each.limit != RLIM_INFINITY) {
+                  signal(SIGXFSZ, SIG_IGN);
+                  const rlimit size{each.limit, each.limit};
+                  if (setrlimit(RLIMIT_FSIZE, &size) != 0) throw std::runtime_error{"no limit"};
+                }
+                updateFile(beside(each.name), text);
+              }),
+              "cannot write " + beside(each.name).string() + ": " + each.why);
+    EXPECT_THAT(namesIn(beside("")), testing::IsEmpty());
+  }
 }
 
 // Two builds of one tree may run schemac at once into one folder: neither may fail on the other's temporary files,

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "Checks.h"
@@ -50,14 +47,19 @@ bool isRecordable(std::string_view path) {
 }
 
 /// What the record says that earlier runs wrote, passing over any line that names no file inside the folder. With no
-/// record, as in a folder of a schemac that kept none, nothing; nor where anything but a regular file stands there.
+/// record, as in a folder of a schemac that kept none, nothing; nor where anything but a regular file stands there. A
+/// record that cannot be read is an error, as the run would then forget every file in it.
 std::set<std::string> readRecord(const Folder& folder) {
   std::set<std::string> recorded;
   const std::optional<std::string> text = folder.readPlain(std::string{kRecordName});
   if (!text) return recorded;
-  std::istringstream lines{*text};
-  for (std::string line; std::getline(lines, line);) {
-    if (isRecordable(line)) recorded.insert(line);
+  // Split by hand, where a stream would take a failure to allocate for the end of the record.
+  const std::string_view lines{*text};
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = std::min(lines.find('\n', start), lines.size());
+    const std::string_view line = lines.substr(start, end - start);
+    if (isRecordable(line)) recorded.emplace(line);
+    start = end + 1;
   }
   return recorded;
 }
@@ -82,16 +84,25 @@ void updateBelow(const Folder& root, const fs::path& folder, const CppFile& file
   (below ? *below : root).update(path.filename().string(), file.text());
 }
 
-/// Whether `path` is a file of its own under `folder`, reached through no link, which a run may remove. A name that the
-/// system refuses, such as one with a part longer than a file system allows, names no file there.
-bool isPlainFile(const fs::path& folder, const std::string& path) {
-  std::error_code refused;
-  fs::path at = folder;
-  for (const fs::path& part : fs::path{path}) {
-    at /= part;
-    if (fs::is_symlink(fs::symlink_status(at, refused)) || refused) return false;
+/// Calls `reached` with the folder that holds the last part of `path`, reached from `root` through the folders on its
+/// way, each held open as it is looked at, and with that part. Where one of them is missing, a link or not a folder, it
+/// calls nothing, as no file of the output folder stands there; so too where the system refuses a part of `path` as
+/// longer than a file system allows.
+template <typename Reached>
+void reach(const Folder& root, const fs::path& path, const Reached& reached) {
+  std::optional<Folder> below;  // the folder reached so far, where it is not `root`
+  for (auto part = path.begin(); std::next(part) != path.end(); ++part) {
+    below = (below ? *below : root).existing(part->string());
+    if (!below) return;
   }
-  return fs::is_regular_file(fs::symlink_status(at, refused));
+  reached(below ? *below : root, path.filename().string());
+}
+
+/// Which file `path` below `root` is, where a regular file stands there, reached through folders alone.
+std::optional<FileIdentity> identity(const Folder& root, const fs::path& path) {
+  std::optional<FileIdentity> found;
+  reach(root, path, [&](const Folder& folder, const std::string& name) { found = folder.plainFile(name); });
+  return found;
 }
 
 /// A name as a file system that ignores case sees it.
@@ -116,11 +127,7 @@ Result compile(const std::vector<Source>& sources) {
   return result;
 }
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in{path, std::ios::binary};
-  if (!in) throw std::runtime_error{"cannot read " + escaped(path.string())};
-  return {std::istreambuf_iterator<char>{in}, {}};
-}
+std::string readFile(const std::filesystem::path& path) { return readRegularFile(path); }
 
 void updateFile(const std::filesystem::path& path, const std::string& text) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path{"."};
@@ -148,12 +155,17 @@ void writeFiles(const fs::path& folder, const std::vector<CppFile>& files) {
   std::map<std::string, std::string> writingByFolded;
   for (const std::string& path : writing) writingByFolded.emplace(folded(path), path);
   for (const std::string& path : recorded) {
-    if (writing.contains(path) || !isPlainFile(folder, path)) continue;
-    // Where case is ignored, a file keeps the case in which it was first written, and this run has just written it.
-    const auto renamed = writingByFolded.find(folded(path));
-    std::error_code unknown;
-    if (renamed != writingByFolded.end() && fs::equivalent(folder / path, folder / renamed->second, unknown)) continue;
-    fs::remove(folder / path);
+    if (writing.contains(path)) continue;
+    // The file is looked at and removed in one folder held open, so that another who puts a link in place of a folder
+    // on its way meanwhile cannot lead the removal out of the output folder.
+    reach(root, path, [&](const Folder& holder, const std::string& name) {
+      const std::optional<FileIdentity> file = holder.plainFile(name);
+      if (!file) return;
+      // Where case is ignored, a file keeps the case in which it was first written, and this run has just written it.
+      const auto renamed = writingByFolded.find(folded(path));
+      if (renamed != writingByFolded.end() && identity(root, renamed->second) == *file) return;
+      holder.remove(name);
+    });
   }
   writeRecord(root, writing);
 }

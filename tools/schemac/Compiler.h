@@ -23,6 +23,10 @@ struct Result {
 Result compile(const std::vector<Source>& sources);
 
 /// These throw `std::runtime_error`, or `std::filesystem::filesystem_error`, when the file system fails them.
+///
+/// The bytes of the schema or list file `path`, following a link. A folder, a named pipe or anything else but a
+/// regular file is refused, a pipe without waiting for its writer, and so is a file that fails as it is read, so that
+/// no part of one is compiled as the whole: each with an error that names the path and why.
 std::string readFile(const std::filesystem::path& path);
 /// Leaves a regular file that already holds `text` untouched, its time included, so that the build does not compile it
 /// again. Else it writes `text` to a new file in the same folder, under a temporary name made for this call alone,
@@ -37,13 +41,18 @@ void updateFile(const std::filesystem::path& path, const std::string& text);
 /// the last, each time whole or not at all, as `updateFile` writes a file, so that a run cut off at any moment leaves a
 /// record of all that it wrote. So it removes no file that no run wrote, and in a folder with no record, such as one of
 /// an older schemac, nothing; and it passes over and forgets a line of the record that names no file of `folder`: a
-/// path that leads out of it, or one that the system refuses, as too long or with a part too long. It follows no link
-/// below `folder` (a link that is `folder` itself, or above it, is the caller's, and followed): it stops, with an error
-/// that names the file and the link, at a file whose way passes through a link, and opens or writes nothing outside
-/// `folder`. It removes no link, nor a file that it would reach through one, and leaves and forgets a link or a folder
-/// that has taken a recorded file's place. A file whose name differs from one of this run only in case is removed
-/// unless it is that file, as where the file system ignores case. Runs into one folder at once may share it: each
-/// writes under temporary names of its own, and where they write the same files, each file ends whole.
+/// path that leads out of it, or one that the system refuses, as too long or with a part too long. A record that
+/// cannot be read stops the run with an error, as it would forget every file in it. It follows no link below `folder`
+/// (a link that is `folder` itself, or above it, is the caller's, and followed): it stops, with an error that names the
+/// file and the link, at a file whose way passes through a link, and opens or writes nothing outside `folder`. It
+/// reaches a recorded file to remove through the folders on its way, each held open, and looks at the file and removes
+/// it in the last of them: so it removes no file outside `folder`, nor one that it would reach through a link, and
+/// leaves and forgets a link or a folder that stands in a recorded file's place as it looks. Should a link take the
+/// file's place after the look, the link goes, as the system's removal follows none, and what it leads to stays. Where
+/// it cannot open a folder on a recorded file's way, or look at or remove the file, for any other reason, it stops with
+/// an error that names what failed, and the record keeps the file. A file whose name differs from one of this run only
+/// in case is removed unless it is that file, as where the file system ignores case. Runs into one folder at once may
+/// share it: each writes under temporary names of its own, and where they write the same files, each file ends whole.
 void writeFiles(const std::filesystem::path& folder, const std::vector<CppFile>& files);
 /// The arguments that name schema files, where `@list` stands for the paths in the file `list`, one a line, each
 /// ending in LF, CRLF or a lone CR. Throws `std::runtime_error` where they name none: such a run would remove every

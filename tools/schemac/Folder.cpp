@@ -69,10 +69,71 @@ bool writeAll(int descriptor, const std::string& text) {
   return true;
 }
 
+/// Reads the rest of `file`, a regular file that was opened without waiting, so that a named pipe that stood in its
+/// place would not have held the open up, and that is now waited for again. Gives 0, or the `errno` of the call that
+/// failed.
+int readAll(int file, std::string& bytes) {
+  const int flags = ::fcntl(file, F_GETFL);
+  if (flags == -1 || ::fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == -1) return errno;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = untilNotCut([&] { return ::read(file, buffer, sizeof buffer); });
+    if (got == 0) return 0;
+    if (got < 0) return errno;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+/// The bytes of `name` in the folder open at `folder`, where a regular file stands there; none where nothing, a link or
+/// anything but a regular file stands there, and none with `error` set where the system fails to read it.
+std::optional<std::string> readRegular(int folder, const std::string& name, int& error) {
+  struct stat status {};
+  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) error = errno;
+    return {};
+  }
+  if (!S_ISREG(status.st_mode)) return {};
+  // Should a named pipe take its place meanwhile, opening it does not wait for a writer, and it is refused below; a
+  // link gives ELOOP, and a socket or a device of no device ENXIO.
+  const Descriptor file{untilNotCut(
+      [&] { return ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); })};
+  if (file.get() == -1) {
+    if (errno != ENOENT && errno != ELOOP && errno != ENXIO) error = errno;
+    return {};
+  }
+  if (::fstat(file.get(), &status) != 0) {
+    error = errno;
+    return {};
+  }
+  if (!S_ISREG(status.st_mode)) return {};
+  std::string bytes;
+  error = readAll(file.get(), bytes);
+  if (error != 0) return {};
+  return bytes;
+}
+
 /// Counts the temporary names that this process has tried, so that no two of its threads try one name.
 std::atomic<unsigned long> triedNames{0};
 
 }  // namespace
+
+std::string readRegularFile(const fs::path& path) {
+  // Not waiting for a writer, a named pipe is opened at once, and then refused.
+  const Descriptor file{
+      untilNotCut([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); })};
+  struct stat status {};
+  if (file.get() == -1 || ::fstat(file.get(), &status) != 0) {
+    throw std::runtime_error{"cannot read " + failed(path, errno)};
+  }
+  if (S_ISDIR(status.st_mode)) throw std::runtime_error{"cannot read " + escaped(path.string()) + ": it is a folder"};
+  if (!S_ISREG(status.st_mode)) {
+    throw std::runtime_error{"cannot read " + escaped(path.string()) + ": it is not a regular file"};
+  }
+  std::string bytes;
+  const int error = readAll(file.get(), bytes);
+  if (error != 0) throw std::runtime_error{"cannot read " + failed(path, error)};
+  return bytes;
+}
 
 Folder::Folder(const fs::path& path) : descriptor_(-1), path_(path) {
   descriptor_ = untilNotCut([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
@@ -112,24 +173,30 @@ Folder Folder::child(const std::string& name, const fs::path& file) const {
   return Folder{opened, path};
 }
 
-std::optional<std::string> Folder::readPlain(const std::string& name) const {
-  struct stat status {};
-  if (::fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) return {};
-  // Should a named pipe take its place meanwhile, opening it does not wait for a writer, and it is refused below.
-  const Descriptor file{untilNotCut(
-      [&] { return ::openat(descriptor_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); })};
-  if (file.get() == -1 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-  const int flags = ::fcntl(file.get(), F_GETFL);
-  if (flags == -1 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) == -1) return {};
+std::optional<Folder> Folder::existing(const std::string& name) const {
+  const int opened =
+      untilNotCut([&] { return ::openat(descriptor_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+  if (opened != -1) return Folder{opened, path_ / name};
+  // Anything but a folder gives ENOTDIR, and so may a link, where a system does not give ELOOP for it.
+  if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR || errno == ENAMETOOLONG) return {};
+  throw std::runtime_error{"cannot open the folder " + failed(path_ / name, errno)};
+}
 
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = untilNotCut([&] { return ::read(file.get(), buffer, sizeof buffer); });
-    if (got == 0) return bytes;
-    if (got < 0) return {};
-    bytes.append(buffer, static_cast<std::size_t>(got));
+std::optional<FileIdentity> Folder::plainFile(const std::string& name) const {
+  struct stat status {};
+  if (::fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT || errno == ENAMETOOLONG) return {};
+    throw std::runtime_error{"cannot look at " + failed(path_ / name, errno)};
   }
+  if (!S_ISREG(status.st_mode)) return {};
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
+std::optional<std::string> Folder::readPlain(const std::string& name) const {
+  int error = 0;
+  std::optional<std::string> bytes = readRegular(descriptor_, name, error);
+  if (error != 0) throw std::runtime_error{"cannot read " + failed(path_ / name, error)};
+  return bytes;
 }
 
 void Folder::update(const std::string& name, const std::string& text) const {
@@ -137,7 +204,11 @@ void Folder::update(const std::string& name, const std::string& text) const {
   struct stat status {};
   if (::fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISDIR(status.st_mode)) cannotWrite(path, "a folder stands there");
-    if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == text.size() && readPlain(name) == text) {
+    // A file that cannot be read is replaced as one that differs: whatever kept it from being read, a run that
+    // writes the new one in its place ends with what it must.
+    int unread = 0;
+    if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == text.size() &&
+        readRegular(descriptor_, name, unread) == text) {
       return;
     }
   }
@@ -161,6 +232,21 @@ void Folder::update(const std::string& name, const std::string& text) const {
     ::unlinkat(descriptor_, temporary.c_str(), 0);
     cannotWrite(path, error == EISDIR ? "a folder stands there" : reason(error));
   }
+}
+
+void Folder::remove(const std::string& name) const {
+  if (::unlinkat(descriptor_, name.c_str(), 0) == 0 || errno == ENOENT) return;
+  const int error = errno;
+  // A folder is refused with EISDIR, or on some systems EPERM, which may also mean that the file may not be removed:
+  // what stands there now tells them apart.
+  struct stat status {};
+  if (error == EISDIR || error == EPERM) {
+    if (::fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ? errno == ENOENT
+                                                                                : !S_ISREG(status.st_mode)) {
+      return;
+    }
+  }
+  throw std::runtime_error{"cannot remove " + failed(path_ / name, error)};
 }
 
 }  // namespace schemac
