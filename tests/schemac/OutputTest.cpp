@@ -221,19 +221,17 @@ TEST(Output, AListFileStandsForThePathsThatItHolds) {
   std::filesystem::remove(list);
 }
 
-// A folder given as a schema file, or a named pipe, whose reader would wait for a writer, is refused, and so is a
-// file whose read fails, which would otherwise be compiled as far as it was read.
+// A folder given as a schema file is refused, and so is a file whose read fails, which would otherwise be compiled as
+// far as it was read.
 TEST(Output, APathThatCannotBeReadIsEscapedInItsError) {
   const auto folder = std::filesystem::path{testing::TempDir()} / "schemac_unreadable\t";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "tables");
-  ASSERT_EQ(mkfifo((folder / "pipe.schema").c_str(), 0600), 0);
   const std::string inFolder = "cannot read " + escaped(folder.string());
   std::vector<std::pair<std::string, std::string>> cases{
       {"records/a.schema\r", "cannot read records/a.schema\\r: No such file or directory"},
       {"records/\u202Eamehcs.a", "cannot read records/\\u202eamehcs.a: No such file or directory"},
       {folder / "tables", inFolder + "/tables: it is a folder"},
-      {folder / "pipe.schema", inFolder + "/pipe.schema: it is not a regular file"},
   };
   // A regular file whose first bytes, those of the process's memory at address 0, cannot be read.
   if (std::filesystem::is_regular_file("/proc/self/mem")) {
@@ -244,6 +242,26 @@ TEST(Output, APathThatCannotBeReadIsEscapedInItsError) {
     EXPECT_EQ(failureInChild([&] { readFile(named); }), shown);
   }
   std::filesystem::remove_all(folder);
+}
+
+// A schema may come through a named pipe, as a shell's `<(...)` gives it: it is read to the end of what its writer
+// writes, however long the writer takes to come.
+TEST(Output, ANamedPipeIsReadToTheEndOfWhatItsWriterWrites) {
+  const auto pipe = std::filesystem::path{testing::TempDir()} / "schemac_pipe.schema";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string schema = "record Part { Int8 a }\n" + std::string(100000, ' ');
+  EXPECT_EQ(failureInChild([&] {
+              std::thread writer{[&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds{50});
+                std::ofstream{pipe} << schema;
+              }};
+              const std::string read = readFile(pipe);
+              writer.join();
+              if (read != schema) throw std::runtime_error{std::to_string(read.size()) + " bytes read"};
+            }),
+            "");
+  std::filesystem::remove(pipe);
 }
 
 /// A folder that a test writes its runs into.

@@ -127,7 +127,7 @@ Result compile(const std::vector<Source>& sources) {
   return result;
 }
 
-std::string readFile(const std::filesystem::path& path) { return readRegularFile(path); }
+std::string readFile(const std::filesystem::path& path) { return readWhole(path); }
 
 void updateFile(const std::filesystem::path& path, const std::string& text) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path{"."};

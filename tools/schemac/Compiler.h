@@ -24,9 +24,9 @@ Result compile(const std::vector<Source>& sources);
 
 /// These throw `std::runtime_error`, or `std::filesystem::filesystem_error`, when the file system fails them.
 ///
-/// The bytes of the schema or list file `path`, following a link. A folder, a named pipe or anything else but a
-/// regular file is refused, a pipe without waiting for its writer, and so is a file that fails as it is read, so that
-/// no part of one is compiled as the whole: each with an error that names the path and why.
+/// The bytes of the schema or list file `path`, following a link, and of a named pipe, such as a shell's `<(...)`, what
+/// its writer writes. A folder is refused, and so is a file that fails as it is read, so that no part of one is
+/// compiled as the whole: each with an error that names the path and why.
 std::string readFile(const std::filesystem::path& path);
 /// Leaves a regular file that already holds `text` untouched, its time included, so that the build does not compile it
 /// again. Else it writes `text` to a new file in the same folder, under a temporary name made for this call alone,

@@ -69,9 +69,8 @@ bool writeAll(int descriptor, const std::string& text) {
   return true;
 }
 
-/// Reads the rest of `file`, a regular file that was opened without waiting, so that a named pipe that stood in its
-/// place would not have held the open up, and that is now waited for again. Gives 0, or the `errno` of the call that
-/// failed.
+/// Reads the rest of `file`, and waits for it to come, should it have been opened without waiting, as a named pipe
+/// that stood in a file's place would have held the open up. Gives 0, or the `errno` of the call that failed.
 int readAll(int file, std::string& bytes) {
   const int flags = ::fcntl(file, F_GETFL);
   if (flags == -1 || ::fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == -1) return errno;
@@ -117,18 +116,14 @@ std::atomic<unsigned long> triedNames{0};
 
 }  // namespace
 
-std::string readRegularFile(const fs::path& path) {
-  // Not waiting for a writer, a named pipe is opened at once, and then refused.
-  const Descriptor file{
-      untilNotCut([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); })};
+std::string readWhole(const fs::path& path) {
+  // A named pipe is waited at for its writer and read to its end, as whoever named it chose it.
+  const Descriptor file{untilNotCut([&] { return ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); })};
   struct stat status {};
   if (file.get() == -1 || ::fstat(file.get(), &status) != 0) {
     throw std::runtime_error{"cannot read " + failed(path, errno)};
   }
   if (S_ISDIR(status.st_mode)) throw std::runtime_error{"cannot read " + escaped(path.string()) + ": it is a folder"};
-  if (!S_ISREG(status.st_mode)) {
-    throw std::runtime_error{"cannot read " + escaped(path.string()) + ": it is not a regular file"};
-  }
   std::string bytes;
   const int error = readAll(file.get(), bytes);
   if (error != 0) throw std::runtime_error{"cannot read " + failed(path, error)};

@@ -18,11 +18,10 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
-/// The bytes of the regular file `path`, where a link in `path` is followed, as whoever named it chose it. Refuses a
-/// folder, a named pipe, whose writer it does not wait for, and anything else but a regular file, and stops at any
-/// error of a read, so that no part of a file is taken for the whole: each with a `std::runtime_error` that names the
-/// path, escaped, and why.
-std::string readRegularFile(const std::filesystem::path& path);
+/// The bytes of the file `path`, read to its end, where a link in `path` is followed and a named pipe is waited at for
+/// its writer, as whoever named it chose it. Refuses a folder, and stops at any error of a read, so that no part of a
+/// file is taken for the whole: each with a `std::runtime_error` that names the path, escaped, and why.
+std::string readWhole(const std::filesystem::path& path);
 
 /// A folder held open by its descriptor, which it closes. A name in it is one part, with no `/`. Errors are
 /// `std::runtime_error`s that name the path, escaped. Threads and processes may write into one folder at once: each
