@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -106,6 +109,46 @@ TEST(Directory, ReadsAFileToItsEndAndNoFurtherThanTheLimit) {
               ThrowsMessage<TableError>(StrEq(R"(cannot read "/proc/self/comm": it has more bytes than a table file )"
                                               "may have, " +
                                               std::to_string(name.size() - 1))));
+}
+
+// A read that fails is no end of the file. /proc/self/mem is a file whose reads fail: nothing is mapped at the address
+// 0 of the process, where a read of it starts.
+TEST(Directory, SaysWhyAReadFails) {
+  const std::filesystem::path mem = "/proc/self/mem";
+  if (!std::filesystem::is_regular_file(mem)) GTEST_SKIP() << "there is no regular file " << mem << " here";
+  const int opened = ::open(mem.c_str(), O_RDONLY | O_CLOEXEC);
+  if (opened == -1) GTEST_SKIP() << mem << " cannot be opened here";
+  char byte = 0;
+  const ssize_t got = ::read(opened, &byte, 1);
+  const int error = errno;
+  ::close(opened);
+  if (got != -1 || error != EIO) {
+    GTEST_SKIP() << "a read of " << mem << " here "
+                 << (got == -1 ? "fails with errno " + std::to_string(error)
+                               : "gives " + std::to_string(got) + " bytes")
+                 << ", where it was to fail with EIO";
+  }
+  EXPECT_THAT([] { directory("/proc/self")("mem"); },
+              ThrowsMessage<TableError>(StrEq(R"(cannot read "/proc/self/mem": Input/output error)")));
+}
+
+// A file that ends before its size was cut while it was read, and what was read is no whole version of it. Many files
+// of /sys say that they have the 4096 bytes of a page, and end far before.
+TEST(Directory, RefusesAFileThatEndsBeforeItsSize) {
+  for (const char* name :
+       {"devices/system/cpu/online", "devices/system/cpu/possible", "kernel/mm/transparent_hugepage/enabled"}) {
+    const std::filesystem::path file = std::filesystem::path{"/sys"} / name;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::string bytes = error ? "" : contents(file);
+    if (bytes.empty() || bytes.size() >= size) continue;
+    EXPECT_THAT([&] { directory("/sys")(name); },
+                ThrowsMessage<TableError>(StrEq("cannot read \"" + file.string() + "\": it ended after " +
+                                                std::to_string(bytes.size()) + " of the " + std::to_string(size) +
+                                                " bytes it had")));
+    return;
+  }
+  GTEST_SKIP() << "no file of /sys here that this test knows ends before the size that it is said to have";
 }
 
 // Updates replace a file by renaming a new one over it. Here two versions of different sizes take turns, as fast as

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -231,6 +233,49 @@ TEST(Table, ARealOrNumberColumnTakesAnIntegerBeyond64BitsAsARealAndMinusZeroWith
   EXPECT_TRUE(std::signbit(tables.get<Act_12158Cfg>().at(2).num_1));
   EXPECT_TRUE(std::signbit(tables.get<Act_12158Cfg>().at(2).num_2));
   EXPECT_EQ(tables.get<Act_12007Cfg>().at(1).cost, Number{0x1p64});
+}
+
+/// A decimal comma, with a point between thousands, as some countries write numbers.
+struct DecimalComma : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+/// Makes `locale` the global one, which each stream made after takes, and sets back the one before.
+class GlobalLocale {
+ public:
+  explicit GlobalLocale(const std::locale& locale) : before_{std::locale::global(locale)} {}
+  GlobalLocale(const GlobalLocale&) = delete;
+  GlobalLocale& operator=(const GlobalLocale&) = delete;
+  ~GlobalLocale() { std::locale::global(before_); }
+
+ private:
+  std::locale before_;
+};
+
+// A program may set a global locale that writes numbers otherwise; a file's reals are JSON's in every locale. A locale
+// made of a facet has no name, so nothing needs to be installed, and C's own locale stays as it was.
+TEST(Table, RealsAreReadAlikeUnderAGlobalLocaleWithADecimalComma) {
+  const std::string row = R"({"1": {"style": 2, "viplimit": 0, "condition": [], "cumreward": [], "jinbi": 0, "cost": )";
+  std::vector<Number> costs;
+  {
+    const GlobalLocale comma{std::locale{std::locale::classic(), new DecimalComma}};
+    std::istringstream inComma{"1.234"};
+    double read = 0;
+    inComma >> read;
+    ASSERT_EQ(read, 1234) << "a stream made under the global locale does not take its decimal comma";
+    // Read as that stream reads, the first would be 1234, and the second refused for its group of two digits.
+    for (const char* text : {"1.234", "99.99"}) {
+      try {
+        costs.push_back(tablesFrom({{"Act_12007Cfg", row + text + "}}"}}).get<Act_12007Cfg>().at(1).cost);
+      } catch (const TableError& error) {
+        ADD_FAILURE() << text << ": " << error.what();
+      }
+    }
+  }
+  // Compared under the locale before, in which the failure prints the numbers as they are written here.
+  EXPECT_THAT(costs, ElementsAre(Number{1.234}, Number{99.99}));
 }
 
 TEST(Table, ATupleKeepsJustTheElementsItWasGiven) {
