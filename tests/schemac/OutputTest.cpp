@@ -231,6 +231,8 @@ TEST(Output, APathThatCannotBeReadIsEscapedInItsError) {
   std::vector<std::pair<std::string, std::string>> cases{
       {"records/a.schema\r", "cannot read records/a.schema\\r: No such file or directory"},
       {"records/\u202Eamehcs.a", "cannot read records/\\u202eamehcs.a: No such file or directory"},
+      {std::string{"other/a.schema"} + '\0' + "/records/a.schema",
+       "cannot read other/a.schema\\u0000/records/a.schema: its path has a NUL byte, at which the system would end it"},
       {folder / "tables", inFolder + "/tables: it is a folder"},
   };
   // A regular file whose first bytes, those of the process's memory at address 0, cannot be read.
@@ -405,6 +407,72 @@ TEST_F(Runs, WhatARunCannotLookAtStopsIt) {
     if (failure == kNoOtherUser) GTEST_SKIP() << kNoOtherUser;
     EXPECT_EQ(failure, shown);
     EXPECT_THAT(readFile(out(".schemac-written")), testing::HasSubstr("\n" + kMessages + "Bag.h\n"));
+  }
+}
+
+/// How a run of the program ended: its exit status, or -1 where a signal ended it, and what it wrote to stderr.
+struct Ending {
+  int status;
+  std::string errors;
+
+  bool operator==(const Ending&) const = default;
+  friend void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.status << ", " << testing::PrintToString(ending.errors);
+  }
+};
+
+/// Runs the schema compiler as a build runs it, with `arguments`, in the folder `folder`.
+Ending runSchemac(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{KORVATH_SCHEMAC};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<char*> words;
+  for (std::string& word : command) words.push_back(word.data());
+  words.push_back(nullptr);
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error{"no pipe"};
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(folder.c_str()) != 0 || dup2(ends[1], STDERR_FILENO) == -1) std::_Exit(126);
+    close(ends[0]);
+    close(ends[1]);
+    execvp(words.front(), words.data());
+    std::_Exit(127);
+  }
+  close(ends[1]);
+  Ending ending{-1, ""};
+  char buffer[4096];
+  for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
+    ending.errors.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(ends[0]);
+  int status = 0;
+  if (waitpid(child, &status, 0) == child && WIFEXITED(status)) ending.status = WEXITSTATUS(status);
+  return ending;
+}
+
+// The build stops at a schema's error by the program's status, and goes on with what it finds in the output folder
+// where the program ends with 0: so a run that fails writes nothing. A NUL in a line of a list would end the path
+// there, and the system would read another file than the one named, judged by the name; and a list's error stands at
+// its place, as a schema's does.
+TEST_F(Runs, TheProgramEndsWithItsErrors) {
+  updateFile(beside("records/part.schema"), "record Part { Int8 a }");
+  updateFile(beside("records/bad.schema"), "record Bad { Float a }");
+  updateFile(beside("other/hidden.schema"), "record Other { Int8 a }");
+  updateFile(beside("paths\t.txt"), std::string{"\r\nother/hidden.schema"} + '\0' + "/records/part.schema\n");
+  const std::vector<std::pair<std::vector<std::string>, Ending>> cases{
+      {{"out", "records/bad.schema"}, {1, "records/bad.schema:1:14: error: unknown type 'Float'\n"}},
+      {{"out", "@paths\t.txt"},
+       {1, "paths\\t.txt:2:20: error: the path has a NUL byte, at which the system would end it\n"}},
+      {{"out"}, {2, "usage: schemac OUTPUT_FOLDER SCHEMA... (or @FILE, for the paths in FILE, one a line)\n"}},
+      {{"out", "records/part.schema"}, {0, ""}},
+  };
+  for (const auto& [arguments, ending] : cases) {
+    std::filesystem::remove_all(out(""));
+    EXPECT_EQ(runSchemac(beside(""), arguments), ending) << testing::PrintToString(arguments);
+    EXPECT_EQ(std::filesystem::exists(out("korvath/net/Proto/ProtoStructJit/Part.cpp")), ending.status == 0);
+    if (ending.status != 0) {
+      EXPECT_FALSE(std::filesystem::exists(out(""))) << testing::PrintToString(arguments);
+    }
   }
 }
 

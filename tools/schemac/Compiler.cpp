@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Checks.h"
+#include "Diagnostics.h"
 #include "EmitTables.h"
 #include "EmitWire.h"
 #include "Folder.h"
@@ -178,11 +179,19 @@ std::vector<std::string> schemaPaths(const std::vector<std::string>& arguments) 
       continue;
     }
     // A line ends in LF, CRLF or a lone CR, as in a schema.
-    const std::string text = readFile(argument.substr(1));
+    const std::string list = argument.substr(1);
+    const std::string text = readFile(list);
+    int line = 0;
     for (std::size_t start = 0; start < text.size();) {
       const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+      ++line;
+      // The system ends a path at its first NUL, and would read another file than the one named.
+      if (const std::size_t nul = text.find('\0', start); nul < end) {
+        throw PlacedError{describe({list, line, static_cast<int>(nul - start) + 1}) +
+                          ": error: the path has a NUL byte, at which the system would end it"};
+      }
       if (end > start) paths.push_back(text.substr(start, end - start));
-      start = end + 1;
+      start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
   }
   // A run of no schema would remove every file that an earlier run generated from one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ Result compile(const std::vector<Source>& sources);
 /// These throw `std::runtime_error`, or `std::filesystem::filesystem_error`, when the file system fails them.
 ///
 /// The bytes of the schema or list file `path`, following a link, and of a named pipe, such as a shell's `<(...)`, what
-/// its writer writes. A folder is refused, and so is a file that fails as it is read, so that no part of one is
-/// compiled as the whole: each with an error that names the path and why.
+/// its writer writes. A folder is refused, and a path with a NUL byte, at which the system would end it and read
+/// another file; so is a file that fails as it is read, so that no part of one is compiled as the whole: each with an
+/// error that names the path and why.
 std::string readFile(const std::filesystem::path& path);
 /// Leaves a regular file that already holds `text` untouched, its time included, so that the build does not compile it
 /// again. Else it writes `text` to a new file in the same folder, under a temporary name made for this call alone,
@@ -54,9 +56,17 @@ void updateFile(const std::filesystem::path& path, const std::string& text);
 /// in case is removed unless it is that file, as where the file system ignores case. Runs into one folder at once may
 /// share it: each writes under temporary names of its own, and where they write the same files, each file ends whole.
 void writeFiles(const std::filesystem::path& folder, const std::vector<CppFile>& files);
+/// An error at a place in a file that a run reads, whose text gives the place as the errors of `compile` do:
+/// `file:line:column: error: ...`, with the file's path escaped.
+class PlacedError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// The arguments that name schema files, where `@list` stands for the paths in the file `list`, one a line, each
 /// ending in LF, CRLF or a lone CR. Throws `std::runtime_error` where they name none: such a run would remove every
-/// file that an earlier one generated from a schema file.
+/// file that an earlier one generated from a schema file. Throws a `PlacedError` at the first NUL byte in a line of a
+/// list, at which the system would end the path and read another file.
 std::vector<std::string> schemaPaths(const std::vector<std::string>& arguments);
 
 }  // namespace schemac

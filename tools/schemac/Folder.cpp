@@ -117,6 +117,11 @@ std::atomic<unsigned long> triedNames{0};
 }  // namespace
 
 std::string readWhole(const fs::path& path) {
+  // The system ends a path at its first NUL, and would read another file than the one named.
+  if (path.native().find('\0') != std::string::npos) {
+    throw std::runtime_error{"cannot read " + escaped(path.string()) +
+                             ": its path has a NUL byte, at which the system would end it"};
+  }
   // A named pipe is waited at for its writer and read to its end, as whoever named it chose it.
   const Descriptor file{untilNotCut([&] { return ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); })};
   struct stat status {};

@@ -19,8 +19,9 @@ struct FileIdentity {
 };
 
 /// The bytes of the file `path`, read to its end, where a link in `path` is followed and a named pipe is waited at for
-/// its writer, as whoever named it chose it. Refuses a folder, and stops at any error of a read, so that no part of a
-/// file is taken for the whole: each with a `std::runtime_error` that names the path, escaped, and why.
+/// its writer, as whoever named it chose it. Refuses a folder, and a path with a NUL byte, at which the system would
+/// end it and read another file; and stops at any error of a read, so that no part of a file is taken for the whole:
+/// each with a `std::runtime_error` that names the path, escaped, and why.
 std::string readWhole(const std::filesystem::path& path);
 
 /// A folder held open by its descriptor, which it closes. A name in it is one part, with no `/`. Errors are

@@ -19,6 +19,10 @@ int main(int argc, char** argv) try {
   if (!result.errors.empty()) return 1;
   schemac::writeFiles(argv[1], result.files);
   return 0;
+} catch (const schemac::PlacedError& failure) {
+  // Escaped already, and placed as a schema's errors are.
+  std::cerr << failure.what() << '\n';
+  return 1;
 } catch (const std::exception& failure) {
   // A file system's error gives its paths as they are.
   std::cerr << "schemac: " << schemac::escaped(failure.what()) << '\n';
