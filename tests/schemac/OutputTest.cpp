@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -16,7 +18,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -252,11 +256,29 @@ TEST(Output, ANamedPipeIsReadToTheEndOfWhatItsWriterWrites) {
   const auto pipe = std::filesystem::path{testing::TempDir()} / "schemac_pipe.schema";
   std::filesystem::remove(pipe);
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const std::string schema = "record Part { Int8 a }\n" + std::string(100000, ' ');
+  const std::string line = "record Part { Int8 a }\n";
+  const std::string schema = line + std::string(100000, ' ');
   EXPECT_EQ(failureInChild([&] {
+              // A reader that stops early fails the writer's next write, which then writes no more.
+              signal(SIGPIPE, SIG_IGN);
               std::thread writer{[&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds{50});
-                std::ofstream{pipe} << schema;
+                // The first line alone, and the rest once the reader has taken it, so that a read before the end
+                // gives less than the reader asked for.
+                const int file = open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+                const auto send = [&](std::string_view bytes) {
+                  while (!bytes.empty()) {
+                    const ssize_t wrote = ::write(file, bytes.data(), bytes.size());
+                    if (wrote <= 0) return;
+                    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+                  }
+                };
+                send(line);
+                for (int waiting = 0; ioctl(file, FIONREAD, &waiting) == 0 && waiting > 0;) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                }
+                send(std::string_view{schema}.substr(line.size()));
+                close(file);
               }};
               const std::string read = readFile(pipe);
               writer.join();
@@ -282,6 +304,12 @@ class Runs : public testing::Test {
   bool writeEnds(const std::vector<CppFile>& files) const {
     return failureInChild([&] { writeFiles(folder_ / "out", files); }) == "";
   }
+  /// What writing `files` throws, as `failureInChild` gives it, in a process that the permissions of files bind, where
+  /// all in the test's folder is open to anyone but `closed`, which has `permissions`, so that nothing else stops the
+  /// run.
+  std::optional<std::string> failureAsAnotherUser(const std::vector<CppFile>& files,
+                                                  const std::filesystem::path& closed,
+                                                  std::filesystem::perms permissions) const;
   std::filesystem::path out(const std::string& path) const { return folder_ / "out" / path; }
   std::filesystem::path beside(const std::string& path) const { return folder_ / path; }
   /// The names in the folder `path`, of files, links and folders.
@@ -381,33 +409,69 @@ void asAnotherUser() {
   if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) throw std::runtime_error{kNoOtherUser};
 }
 
-// Were a record that cannot be read taken for none, or a folder of recorded files that cannot be opened for one that
-// is gone, the run would forget the files in them for good: it stops, naming what it cannot read, and the record
-// keeps them.
+std::optional<std::string> Runs::failureAsAnotherUser(const std::vector<CppFile>& files,
+                                                      const std::filesystem::path& closed,
+                                                      std::filesystem::perms permissions) const {
+  std::filesystem::permissions(beside(""), std::filesystem::perms::all);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator{beside("")}) {
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+  }
+  std::filesystem::permissions(closed, permissions);
+  const std::optional<std::string> failure = failureInChild([&] {
+    asAnotherUser();
+    writeFiles(out(""), files);
+  });
+  std::filesystem::permissions(closed, std::filesystem::perms::all);
+  return failure;
+}
+
+constexpr auto kReadable =
+    std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+constexpr auto kSearchable = kReadable | std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                             std::filesystem::perms::others_exec;
+
+// Were a record that cannot be read taken for none, or a folder of recorded files that cannot be opened or searched
+// for one that is gone, or a file that cannot be looked at for none, the run would forget the files in them for good;
+// and were a removal that fails passed over, it would forget a file that stays. It stops, naming what failed, and the
+// record keeps them.
 TEST_F(Runs, WhatARunCannotLookAtStopsIt) {
   const Result result = compile({kMail});
   ASSERT_THAT(result.errors, testing::IsEmpty());
   const auto messages = out(kMessages).parent_path();
-  for (const auto& [unreadable, shown] : std::vector<std::pair<std::filesystem::path, std::string>>{
-           {out(".schemac-written"), "cannot read " + out(".schemac-written").string() + ": Permission denied"},
-           {messages, "cannot open the folder " + messages.string() + ": Permission denied"},
+  const std::string bag = (messages / "Bag.cpp").string();
+  for (const auto& [closed, permissions, shown] :
+       std::vector<std::tuple<std::filesystem::path, std::filesystem::perms, std::string>>{
+           {out(".schemac-written"), std::filesystem::perms::none,
+            "cannot read " + out(".schemac-written").string() + ": Permission denied"},
+           {messages, std::filesystem::perms::none,
+            "cannot open the folder " + messages.string() + ": Permission denied"},
+           {messages, kReadable, "cannot look at " + bag + ": Permission denied"},
+           {messages, kSearchable, "cannot remove " + bag + ": Permission denied"},
        }) {
     write({kShop, kBag});
-    // All else is open to anyone, so that nothing else stops the run.
-    std::filesystem::permissions(beside(""), std::filesystem::perms::all);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator{beside("")}) {
-      std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
-    }
-    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
-    const std::optional<std::string> failure = failureInChild([&] {
-      asAnotherUser();
-      writeFiles(out(""), result.files);
-    });
-    std::filesystem::permissions(unreadable, std::filesystem::perms::all);
+    const std::optional<std::string> failure = failureAsAnotherUser(result.files, closed, permissions);
     if (failure == kNoOtherUser) GTEST_SKIP() << kNoOtherUser;
     EXPECT_EQ(failure, shown);
-    EXPECT_THAT(readFile(out(".schemac-written")), testing::HasSubstr("\n" + kMessages + "Bag.h\n"));
+    EXPECT_THAT(readFile(out(".schemac-written")), testing::HasSubstr("\n" + kMessages + "Bag.cpp\n"));
+    EXPECT_TRUE(std::filesystem::exists(out(kMessages + "Bag.cpp")));
   }
+}
+
+// A generated file that the run cannot read, though it has the size of what the run writes there, is replaced as one
+// that differs: else a stale file would be taken for one that holds what it must.
+TEST_F(Runs, AFileThatCannotBeReadIsReplaced) {
+  const Result result = compile({kMail});
+  ASSERT_THAT(result.errors, testing::IsEmpty());
+  const std::string mail = fileEndingIn(result, "/Mail.h").text();
+  write({kMail});
+  std::string stale = mail;
+  stale.front() = '#';
+  updateFile(out(kRows + "Mail.h"), stale);
+  const std::optional<std::string> failure =
+      failureAsAnotherUser(result.files, out(kRows + "Mail.h"), std::filesystem::perms::owner_write);
+  if (failure == kNoOtherUser) GTEST_SKIP() << kNoOtherUser;
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(readFile(out(kRows + "Mail.h")), mail);
 }
 
 /// How a run of the program ended: its exit status, or -1 where a signal ended it, and what it wrote to stderr.
