@@ -46,15 +46,19 @@ void updateFile(const std::filesystem::path& path, const std::string& text);
 /// path that leads out of it, or one that the system refuses, as too long or with a part too long. A record that
 /// cannot be read stops the run with an error, as it would forget every file in it. It follows no link below `folder`
 /// (a link that is `folder` itself, or above it, is the caller's, and followed): it stops, with an error that names the
-/// file and the link, at a file whose way passes through a link, and opens or writes nothing outside `folder`. It
-/// reaches a recorded file to remove through the folders on its way, each held open, and looks at the file and removes
-/// it in the last of them: so it removes no file outside `folder`, nor one that it would reach through a link, and
-/// leaves and forgets a link or a folder that stands in a recorded file's place as it looks. Should a link take the
-/// file's place after the look, the link goes, as the system's removal follows none, and what it leads to stays. Where
-/// it cannot open a folder on a recorded file's way, or look at or remove the file, for any other reason, it stops with
-/// an error that names what failed, and the record keeps the file. A file whose name differs from one of this run only
-/// in case is removed unless it is that file, as where the file system ignores case. Runs into one folder at once may
-/// share it: each writes under temporary names of its own, and where they write the same files, each file ends whole.
+/// file and the link, at a file whose way passes through a link, so that no link leads it to open or write anything
+/// outside `folder`. It reaches a recorded file to remove through the folders on its way, each held open, and looks at
+/// the file and removes it in the last of them: so no link leads it to remove a file outside `folder`, nor one that it
+/// would reach through a link, and it leaves and forgets a link or a folder that stands in a recorded file's place as
+/// it looks. Should a link take the file's place after the look, the link goes, as the system's removal follows none,
+/// and what it leads to stays. A folder that another moves meanwhile, from elsewhere into the place of one of
+/// `folder`'s or out of `folder`, takes the run's writes and removals in it wherever it then stands: the system
+/// refuses that move to whoever cannot write in both places, and so the move gains no one a right that they lacked.
+/// Where it cannot open a folder on a recorded file's way, or look at or remove the file, for any other reason, it
+/// stops with an error that names what failed, and the record keeps the file. A file whose name differs from one of
+/// this run only in case is removed unless it is that file, as where the file system ignores case. Runs into one folder
+/// at once may share it: each writes under temporary names of its own, and where they write the same files, each file
+/// ends whole.
 void writeFiles(const std::filesystem::path& folder, const std::vector<CppFile>& files);
 /// An error at a place in a file that a run reads, whose text gives the place as the errors of `compile` do:
 /// `file:line:column: error: ...`, with the file's path escaped.
