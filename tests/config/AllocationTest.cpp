@@ -264,7 +264,8 @@ TEST(Tables, AFileThatTheSystemHasNoMemoryToReadIsRefusedByName) {
 // more. The file reader's, the table's and the `Tables`' own are among them, and those of a path that names no module
 // and of a file that is missing. Each time the load is refused with a `TableError`, by the file's name where that could
 // be made, and the `Tables` holds what it held: the table loaded before, at its address and with its rows, and nothing
-// of this one, which the next attempt reads anew, until one has all the memory it needs.
+// of this one, which the next attempt reads anew, until one has all the memory it needs. A name of more than 22 bytes,
+// as that of `AttrChangeReasonCfg.json`, is one that libc++ keeps in a block of its own.
 TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedAndLeavesTheTablesAsTheyWere) {
   const std::string root = KORVATH_DATA_DIR;
   const auto fields = [](const AnyTable& table, std::string_view name) {
@@ -274,19 +275,23 @@ TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedAndLeavesTheTablesAsTheyWer
   };
   const std::string shop = "res/abroad/config/ShopCfg";
   const std::string drops = "res/abroad/config/Act_12014Cfg";
+  const std::string reasons = "res/config/AttrChangeReasonCfg";
   const std::string missing = "res/abroad/config/Act_12017Cfg";
   const std::string noMemory = "the system has no memory left to load a table, nor to name its file";
-  const std::string dropsFile = drops + ".json: the system has no memory left ";
+  const auto refusalsOf = [&](const std::string& path, int bytes) {
+    const std::string file = path + ".json: the system has no memory left ";
+    return std::set<std::string>{
+        noMemory, file + "for the table",
+        file + "for the table, which may take up to 16 times the file's " + std::to_string(bytes) + " bytes",
+        file + "to keep the table", file + "to read the file"};
+  };
   const struct {
     std::string path;
     std::string outcome;  // once the load has all the memory it needs; empty where it loads
     std::set<std::string> refusals;
   } cases[] = {
-      {drops,
-       "",
-       {noMemory, dropsFile + "for the table",
-        dropsFile + "for the table, which may take up to 16 times the file's 1016 bytes",
-        dropsFile + "to keep the table", dropsFile + "to read the file"}},
+      {drops, "", refusalsOf(drops, 1016)},
+      {reasons, "", refusalsOf(reasons, 2122)},
       {missing,
        "cannot read \"" + root + "/nowhere/" + missing + ".json\": No such file or directory",
        {noMemory, missing + ".json: the system has no memory left to read the file"}},
@@ -310,7 +315,7 @@ TEST(Tables, ALoadThatFindsNoMemoryAtAnyStepIsRefusedAndLeavesTheTablesAsTheyWer
         if (!load.refused) {
           EXPECT_EQ(load.error ? load.error->what() : "", each.outcome) << shape;
           if (load.table) {
-            EXPECT_EQ(fields(*load.table, "guanqia"), fields(shippedTables().load(drops), "guanqia")) << shape;
+            EXPECT_EQ(cellsOf(*load.table), cellsOf(shippedTables().load(each.path))) << shape;
           }
           break;
         }

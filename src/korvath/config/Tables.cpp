@@ -1,5 +1,7 @@
 #include "korvath/config/Tables.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <new>
 #include <optional>
 #include <string>
@@ -20,15 +22,20 @@ FileReader directory(std::filesystem::path root) {
     if (path.find('\0') != std::string::npos) {
       throw detail::cannotRead(file, "its path has a NUL byte, at which the system would end it");
     }
-    // Judged on the path as given, not on where links lead: a folder under the root may be a link, as the root may be.
-    const std::filesystem::path under{path};
     const auto outOfTheRoot = [&](const std::string& how) {
       return detail::cannotRead(file, "its path " + how + ", and a table file is read only under the root " +
                                           detail::quoted(root.string(), std::string_view::npos));
     };
-    if (under.has_root_path()) throw outOfTheRoot("is absolute");
-    for (const std::filesystem::path& part : under) {
-      if (part == "..") throw outOfTheRoot("steps up with \"..\"");
+    // Judged on the path as given, not on where links lead: a folder under the root may be a link, as the root may be.
+    // By its bytes, as the system reads them: libc++ makes each part of a `std::filesystem::path` in a `noexcept`
+    // function that allocates for a part of more than 22 bytes, so that a refused allocation there would end the
+    // process.
+    const std::string_view under{path};
+    if (under.starts_with('/')) throw outOfTheRoot("is absolute");
+    for (std::size_t start = 0; start <= under.size();) {
+      const std::size_t end = std::min(under.find('/', start), under.size());
+      if (under.substr(start, end - start) == "..") throw outOfTheRoot("steps up with \"..\"");
+      start = end + 1;
     }
     return detail::readFile(file, kLargestTableFile);
   };
