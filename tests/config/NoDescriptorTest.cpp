@@ -1,0 +1,179 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "korvath/config/Tables.h"
+
+// Loads in a process that has no descriptor free, each in a child process of its own, whose limits and descriptors
+// are its alone. The first load of a process draws the secret of the tables' hashes, and a map calls its hash where
+// nothing may be thrown.
+
+namespace korvath::config {
+namespace {
+
+// UBSan checks a dynamic type by reading its vtable through a pipe, and with no descriptor free takes every object for
+// a bad one, and stops the program.
+#if defined(__has_feature)
+#if __has_feature(undefined_behavior_sanitizer)
+#define KORVATH_TYPES_CHECKED_THROUGH_A_PIPE
+#endif
+#endif
+#if defined(KORVATH_TYPES_CHECKED_THROUGH_A_PIPE)
+constexpr bool kTypesCheckedThroughAPipe = true;
+#else
+constexpr bool kTypesCheckedThroughAPipe = false;
+#endif
+constexpr const char* kNoPipeForUBSan = "UBSan needs a descriptor free to check a dynamic type";
+
+const std::string kRoot = KORVATH_DATA_DIR;
+const std::vector<std::string> kPaths = {"res/abroad/config/ZuoBiaoCfg", "res/abroad/config/ShopCfg"};
+
+/// What `run` gives in a child process, and how the child ended where it did not end by itself.
+std::string inChild(const std::function<std::string()>& run) {
+  int ends[2];
+  if (::pipe(ends) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    const std::string outcome = run();
+    for (std::size_t written = 0; written < outcome.size();) {
+      const ssize_t wrote = ::write(ends[1], outcome.data() + written, outcome.size() - written);
+      if (wrote <= 0) std::_Exit(1);
+      written += static_cast<std::size_t>(wrote);
+    }
+    std::_Exit(0);
+  }
+  ::close(ends[1]);
+  std::string outcome;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+    outcome.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) outcome += "the child was ended by signal " + std::to_string(WTERMSIG(status)) + "\n";
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    outcome += "the child exited with " + std::to_string(WEXITSTATUS(status)) + "\n";
+  }
+  return outcome;
+}
+
+/// Takes every descriptor that the process may still open, while it lives, under a limit lowered to a few hundred.
+class EveryDescriptorTaken {
+ public:
+  static constexpr rlim_t kLimit = 256;
+
+  EveryDescriptorTaken() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur > kLimit) {
+      limit.rlim_cur = kLimit;
+      ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    taken_.reserve(kLimit);
+    for (int taken; (taken = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) != -1;) taken_.push_back(taken);
+    error_ = errno;
+  }
+  ~EveryDescriptorTaken() {
+    for (const int each : taken_) ::close(each);
+  }
+  EveryDescriptorTaken(const EveryDescriptorTaken&) = delete;
+  EveryDescriptorTaken& operator=(const EveryDescriptorTaken&) = delete;
+
+  /// Empty where every descriptor was taken.
+  std::string failure() const {
+    return error_ == EMFILE ? "" : "the descriptors ran out with error " + std::to_string(error_) + "\n";
+  }
+
+ private:
+  std::vector<int> taken_;
+  int error_ = 0;
+};
+
+/// The bytes of each file of `kPaths`, read before the descriptors are taken.
+std::map<std::string, std::string> filesHeld() {
+  std::map<std::string, std::string> files;
+  for (const std::string& path : kPaths) files[path + ".json"] = directory(kRoot)(path + ".json");
+  return files;
+}
+
+/// What a load gave: its table, or its error.
+struct Load {
+  const AnyTable* table = nullptr;
+  std::string error;
+};
+Load load(const Tables& tables, const std::string& path) {
+  try {
+    return {.table = &tables.load(path), .error = {}};
+  } catch (const TableError& error) {
+    return {.error = error.what()};
+  }
+}
+
+/// `the table` where `loaded` gave the table that a load with descriptors free gives; else its error. Called with
+/// descriptors free.
+std::string shown(const Load& loaded, const std::string& path) {
+  if (!loaded.table) return loaded.error;
+  return loaded.table->keys() == Tables{directory(kRoot)}.load(path).keys() ? "the table" : "another table";
+}
+
+/// Loads each of `kPaths` through each of the named `tables` while every descriptor is taken, then again once they are
+/// free, and tells what each load gave, a line each.
+std::string loadsWithNoDescriptorFree(const std::vector<std::pair<std::string, const Tables*>>& tables) {
+  struct Told {
+    std::string what;
+    std::string path;
+    Load load;
+  };
+  std::vector<Told> loads;
+  const auto loadEach = [&](const std::string& when) {
+    for (const auto& [name, each] : tables) {
+      for (const std::string& path : kPaths) loads.push_back({name + " " + path + when, path, load(*each, path)});
+    }
+  };
+  std::string outcome;
+  {
+    const EveryDescriptorTaken taken;
+    outcome += taken.failure();
+    loadEach("");
+  }
+  loadEach(" once one is free");
+  for (const Told& each : loads) outcome += each.what + ": " + shown(each.load, each.path) + "\n";
+  return outcome;
+}
+
+// A process that has opened every descriptor it may loads a table from bytes that it holds, since the secret needs no
+// descriptor, and is refused one through `directory()`, by name. Each then loads once a descriptor is free. The rows
+// of ZuoBiaoCfg are maps, and those of ShopCfg are found through an index.
+TEST(Tables, ALoadWithNoDescriptorFreeGivesItsTableOrATableErrorAndLoadsOnceOneIsFree) {
+  if (kTypesCheckedThroughAPipe) GTEST_SKIP() << kNoPipeForUBSan;
+  std::string expected;
+  for (const std::string& path : kPaths) expected += "held " + path + ": the table\n";
+  for (const std::string& path : kPaths) {
+    expected += "read " + path + ": cannot read \"" + kRoot + "/" + path + ".json\": Too many open files\n";
+  }
+  for (const char* name : {"held ", "read "}) {
+    for (const std::string& path : kPaths) expected += name + path + " once one is free: the table\n";
+  }
+
+  EXPECT_EQ(inChild([] {
+              const std::map<std::string, std::string> files = filesHeld();
+              const Tables held{[&](const std::string& file) { return files.at(file); }};
+              const Tables read{directory(kRoot)};
+              return loadsWithNoDescriptorFree({{"held", &held}, {"read", &read}});
+            }),
+            expected);
+}
+
+}  // namespace
+}  // namespace korvath::config
