@@ -1,11 +1,18 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -14,9 +21,9 @@
 
 #include "korvath/config/Tables.h"
 
-// Loads in a process that has no descriptor free, each in a child process of its own, whose limits and descriptors
-// are its alone. The first load of a process draws the secret of the tables' hashes, and a map calls its hash where
-// nothing may be thrown.
+// Loads in a process that has no descriptor free. Each test loads in a child process, whose limits and descriptors
+// are its alone. The first load of a process draws the secret of the tables' hashes, which a map calls where nothing
+// may be thrown.
 
 namespace korvath::config {
 namespace {
@@ -173,6 +180,62 @@ TEST(Tables, ALoadWithNoDescriptorFreeGivesItsTableOrATableErrorAndLoadsOnceOneI
               return loadsWithNoDescriptorFree({{"held", &held}, {"read", &read}});
             }),
             expected);
+}
+
+/// Makes `getrandom` fail in this process with ENOSYS, as on a kernel that lacks it; false where the system refuses.
+bool withoutGetrandom() {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+  constexpr std::uint32_t kArchitecture = 0;
+#endif
+  if (kArchitecture == 0) return false;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getrandom, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{.len = static_cast<unsigned short>(std::size(filter)), .filter = filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+/// The loads of a process started anew, in which no load before has drawn the secret, where `getrandom` fails: told on
+/// the standard error, where a death test reads them.
+void firstLoadsWithoutGetrandom() {
+  const std::map<std::string, std::string> files = filesHeld();
+  const Tables held{[&](const std::string& file) { return files.at(file); }};
+  const Tables read{directory(kRoot)};
+  const std::string refused = withoutGetrandom() ? "" : "the filter was refused\n";
+  std::fputs((refused + loadsWithNoDescriptorFree({{"held", &held}, {"read", &read}})).c_str(), stderr);
+  std::_Exit(0);
+}
+
+// Without `getrandom` the secret is read from /dev/urandom, which takes a descriptor: with none free, the first loads
+// of a process are refused by name, before the file is read, and each loads once one is free.
+TEST(Tables, ALoadThatFindsNoRandomBytesIsRefusedByNameAndTheNextDrawsAgain) {
+  if (kTypesCheckedThroughAPipe) GTEST_SKIP() << kNoPipeForUBSan;
+  if (!inChild([] { return withoutGetrandom() ? "" : "refused"; }).empty()) {
+    GTEST_SKIP() << "the system refuses a seccomp filter here";
+  }
+  std::string expected;
+  for (const char* name : {"held ", "read "}) {
+    for (const std::string& path : kPaths) {
+      expected += name + path + ": " + path +
+                  ".json: the system gives no random bytes for the hashes of the table: Too many open files\n";
+    }
+  }
+  for (const char* name : {"held ", "read "}) {
+    for (const std::string& path : kPaths) expected += name + path + " once one is free: the table\n";
+  }
+
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(firstLoadsWithoutGetrandom(), testing::ExitedWithCode(0), testing::StrEq(expected));
 }
 
 }  // namespace

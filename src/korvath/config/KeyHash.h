@@ -8,8 +8,9 @@
 // The hashes of the tables' keys. A data file may come from anyone, and keys chosen so that an unkeyed hash gives them
 // all one bucket would make a load take time that grows as the square of their number, and each lookup as their
 // number. So each hash mixes in a secret drawn once a process, which a file cannot know: integers through a strong
-// mixer, and strings through SipHash, which was made for this. Pure functions of a constant once the secret is drawn:
-// any thread may call them at any time.
+// mixer, and strings through SipHash, which was made for this. A load draws the secret before it hashes, since a map
+// calls its hash where nothing may be thrown. Pure functions of a constant once the secret is drawn: any thread may
+// call them at any time.
 
 namespace korvath::config::detail {
 

@@ -28,10 +28,20 @@ class Descriptor {
   int descriptor_;
 };
 
-/// The system's reason for `error`, in English words that no locale changes: those of glibc in the "C" locale, for the
-/// errors that opening and reading a file can give. `strerror` gives them in the program's locale, translated and in
-/// its charset, which need not be UTF-8.
-std::string reason(int error) {
+/// Says what a file is that is not a regular one.
+std::string notARegularFile(mode_t mode) {
+  const auto is = [](const char* kind) { return std::string{"it is "} + kind + ", not a regular file"; };
+  if (S_ISDIR(mode)) return is("a directory");
+  if (S_ISFIFO(mode)) return is("a named pipe");
+  if (S_ISCHR(mode)) return is("a character device");
+  if (S_ISBLK(mode)) return is("a block device");
+  if (S_ISSOCK(mode)) return is("a socket");
+  return "it is not a regular file";
+}
+
+}  // namespace
+
+std::string systemReason(int error) {
   switch (error) {
     case ENOENT:
       return "No such file or directory";
@@ -74,19 +84,6 @@ std::string reason(int error) {
   }
 }
 
-/// Says what a file is that is not a regular one.
-std::string notARegularFile(mode_t mode) {
-  const auto is = [](const char* kind) { return std::string{"it is "} + kind + ", not a regular file"; };
-  if (S_ISDIR(mode)) return is("a directory");
-  if (S_ISFIFO(mode)) return is("a named pipe");
-  if (S_ISCHR(mode)) return is("a character device");
-  if (S_ISBLK(mode)) return is("a block device");
-  if (S_ISSOCK(mode)) return is("a socket");
-  return "it is not a regular file";
-}
-
-}  // namespace
-
 TableError cannotRead(const std::filesystem::path& file, const std::string& why) {
   // The root is the caller's, and may come from anywhere: its path is quoted as a name from a file is, yet whole.
   return TableError{"cannot read " + quoted(file.string(), std::string_view::npos) + ": " + why};
@@ -99,11 +96,11 @@ std::string readFile(const std::filesystem::path& file, std::uintmax_t largest) 
   do {
     opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (opened == -1 && errno == EINTR);
-  if (opened == -1) throw cannotRead(file, reason(errno));
+  if (opened == -1) throw cannotRead(file, systemReason(errno));
   const Descriptor descriptor{opened};
 
   struct stat status {};
-  if (::fstat(descriptor.get(), &status) != 0) throw cannotRead(file, reason(errno));
+  if (::fstat(descriptor.get(), &status) != 0) throw cannotRead(file, systemReason(errno));
   if (!S_ISREG(status.st_mode)) throw cannotRead(file, notARegularFile(status.st_mode));
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > largest) {
@@ -113,7 +110,7 @@ std::string readFile(const std::filesystem::path& file, std::uintmax_t largest) 
   // POSIX lets a read of a file with O_NONBLOCK fail for want of data, where a plain read would wait for it.
   const int flags = ::fcntl(descriptor.get(), F_GETFL);
   if (flags == -1 || ::fcntl(descriptor.get(), F_SETFL, flags & ~O_NONBLOCK) == -1) {
-    throw cannotRead(file, reason(errno));
+    throw cannotRead(file, systemReason(errno));
   }
 
   // A byte more than the size, so that a file that keeps its size ends at the second read. A file that grows is read
@@ -133,7 +130,7 @@ std::string readFile(const std::filesystem::path& file, std::uintmax_t largest) 
     if (got > 0) {
       length += static_cast<std::size_t>(got);
     } else if (errno != EINTR) {
-      throw cannotRead(file, reason(errno));
+      throw cannotRead(file, systemReason(errno));
     }
   }
   // Cut while it was read, in place: what was read is no whole version of it.

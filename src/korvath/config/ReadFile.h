@@ -6,10 +6,15 @@
 
 #include "korvath/config/Table.h"
 
-// The system's side of `directory()`: one file read whole through one open descriptor. Not for use outside the
-// library.
+// The system's side of `directory()`: one file read whole through one open descriptor, and the system's reasons for
+// what it refuses. Not for use outside the library.
 
 namespace korvath::config::detail {
+
+/// The system's reason for the error `error` (an `errno`), in English words that no locale changes: those of glibc in
+/// the "C" locale, for the errors that opening and reading a file can give. `strerror` gives them in the program's
+/// locale, translated and in its charset, which need not be UTF-8.
+std::string systemReason(int error);
 
 /// `cannot read "<file>": <why>`, with the path quoted whole and escaped as a name in a table error is.
 TableError cannotRead(const std::filesystem::path& file, const std::string& why);

@@ -5,9 +5,11 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "korvath/config/JsonReader.h"
+#include "korvath/config/KeyHash.h"
 #include "korvath/config/ReadFile.h"
 
 namespace korvath::config {
@@ -43,18 +45,29 @@ FileReader directory(std::filesystem::path root) {
 
 namespace {
 
-/// The errors of a load for which the system has no memory, made before any step that may need it: with none left,
-/// they could not be made when they are needed.
-struct NoMemoryLeft {
-  explicit NoMemoryLeft(const std::string& file)
-      : toRead{file + ": the system has no memory left to read the file"},
+/// The errors of a load that the system may leave without what it needs, memory or random bytes, made before any step
+/// that may need them: with no memory left, they could not be made when they are needed.
+struct Shortages {
+  explicit Shortages(const std::string& file)
+      : ofRandomBytes{file + ": the system gives no random bytes for the hashes of the table"},
+        toRead{file + ": the system has no memory left to read the file"},
         forTable{file + ": the system has no memory left for the table"},
         toKeep{file + ": the system has no memory left to keep the table"} {}
 
+  TableError ofRandomBytes;
   TableError toRead;
   TableError forTable;
   TableError toKeep;
 };
+
+/// `made`, with the system's reason for `error` after it, where the system has the memory for that text.
+TableError withReason(const TableError& made, int error) {
+  try {
+    return TableError{std::string{made.what()} + ": " + detail::systemReason(error)};
+  } catch (const std::bad_alloc&) {
+    return made;
+  }
+}
 
 }  // namespace
 
@@ -80,32 +93,42 @@ const AnyTable& Tables::load(const Module& module) const {
   if (const auto found = loaded_.find(&module); found != loaded_.end()) return *found->second;
   // Each step that may find no memory says so by the file's name, where the system had the memory to write it.
   std::string file;
-  std::optional<NoMemoryLeft> noMemoryLeft;
+  std::optional<Shortages> shortage;
   try {
     file = std::string{module.path} + ".json";
-    noMemoryLeft.emplace(file);
+    shortage.emplace(file);
   } catch (const std::bad_alloc&) {
     throw noMemory_;
+  }
+  // The hashes of the tables' keys mix in a secret, drawn by the first load that the system gives random bytes for,
+  // here, where a failure can be told: a map calls its hash where nothing may be thrown.
+  try {
+    detail::hashSecret();
+  } catch (const std::system_error& error) {
+    throw withReason(shortage->ofRandomBytes, error.code().value());
+  } catch (const std::bad_alloc&) {
+    // Not even the system's error could be made.
+    throw shortage->ofRandomBytes;
   }
   std::string bytes;
   try {
     bytes = readFile_(file);
   } catch (const std::bad_alloc&) {
     // The reader's own memory, which it has given back by now; the table's is `parse`'s to tell of.
-    throw noMemoryLeft->toRead;
+    throw shortage->toRead;
   }
   std::unique_ptr<AnyTable> table;
   try {
     table = AnyTable::parse(module, std::move(bytes));
   } catch (const std::bad_alloc&) {
     // `parse` found no memory even for the text of its own error, which says more.
-    throw noMemoryLeft->forTable;
+    throw shortage->forTable;
   }
   try {
     return *loaded_.emplace(&module, std::move(table)).first->second;
   } catch (const std::bad_alloc&) {
     // `emplace` leaves the map as it was, and the table is given back with `table` or with the node that held it.
-    throw noMemoryLeft->toKeep;
+    throw shortage->toKeep;
   }
 }
 

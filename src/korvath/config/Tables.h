@@ -25,6 +25,12 @@
 // `the system has no memory left to load a table, nor to name its file`. Making a `Tables` allocates its text, and so
 // may throw `std::bad_alloc`.
 //
+// The hashes of the tables' keys mix in a secret that the first load draws from the system's random bytes, once a
+// process, before it reads the file. Where the system gives none (on Linux only where the kernel lacks the `getrandom`
+// call, or a sandbox refuses it, and no descriptor is free for /dev/urandom), the load throws a `TableError` that
+// names the file, made before that step as the others are: `<file>: the system gives no random bytes for the hashes
+// of the table`, and then the system's reason after `: `, where that text could be made. The next load draws again.
+//
 // Threads: `get` and `load` are `const`, yet a call that loads writes, so a call that may load must not overlap any
 // other call on the same `Tables`. Once each table that the threads will ask for has been loaded, and that load
 // happens before their calls (as it does when it is done before they start, or under a lock that they take too), any
