@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "korvath/config/Module.h"
+#include "korvath/config/Table.h"
 #include "korvath/config/Tables.h"
 
 // Loads in a process that has no descriptor free. Each test loads in a child process, whose limits and descriptors
@@ -211,23 +213,37 @@ void firstLoadsWithoutGetrandom() {
   const std::map<std::string, std::string> files = filesHeld();
   const Tables held{[&](const std::string& file) { return files.at(file); }};
   const Tables read{directory(kRoot)};
-  const std::string refused = withoutGetrandom() ? "" : "the filter was refused\n";
-  std::fputs((refused + loadsWithNoDescriptorFree({{"held", &held}, {"read", &read}})).c_str(), stderr);
+  std::string outcome = withoutGetrandom() ? "" : "the filter was refused\n";
+  // A table parsed from its bytes alone, with no `Tables` to draw the secret first.
+  const std::string& zuoBiao = files.at(kPaths.front() + ".json");
+  {
+    const EveryDescriptorTaken taken;
+    outcome += taken.failure() + "parsed " + kPaths.front() + ": ";
+    try {
+      outcome += std::to_string(AnyTable::parse(*Module::find(kPaths.front()), zuoBiao)->size()) + " rows\n";
+    } catch (const TableError& error) {
+      outcome += std::string{error.what()} + "\n";
+    }
+  }
+  outcome += loadsWithNoDescriptorFree({{"held", &held}, {"read", &read}});
+  std::fputs(outcome.c_str(), stderr);
   std::_Exit(0);
 }
 
 // Without `getrandom` the secret is read from /dev/urandom, which takes a descriptor: with none free, the first loads
-// of a process are refused by name, before the file is read, and each loads once one is free.
+// of a process are refused by name, before the file is read, and each loads once one is free. So is a table parsed
+// from its bytes alone, with no `Tables` to draw the secret before it.
 TEST(Tables, ALoadThatFindsNoRandomBytesIsRefusedByNameAndTheNextDrawsAgain) {
   if (kTypesCheckedThroughAPipe) GTEST_SKIP() << kNoPipeForUBSan;
   if (!inChild([] { return withoutGetrandom() ? "" : "refused"; }).empty()) {
     GTEST_SKIP() << "the system refuses a seccomp filter here";
   }
-  std::string expected;
+  const std::string noRandomBytes =
+      ".json: the system gives no random bytes for the hashes of the table: Too many open files\n";
+  std::string expected = "parsed " + kPaths.front() + ": " + kPaths.front() + noRandomBytes;
   for (const char* name : {"held ", "read "}) {
     for (const std::string& path : kPaths) {
-      expected += name + path + ": " + path +
-                  ".json: the system gives no random bytes for the hashes of the table: Too many open files\n";
+      expected += name + path + ": " + path + noRandomBytes;
     }
   }
   for (const char* name : {"held ", "read "}) {

@@ -4,9 +4,13 @@
 #include <climits>
 #include <new>
 #include <numeric>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "korvath/config/JsonReader.h"
+#include "korvath/config/KeyHash.h"
+#include "korvath/config/ReadFile.h"
 
 namespace korvath::config {
 namespace {
@@ -185,6 +189,15 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
   const TableError noMemory{
       std::string{module.path} + ".json: the system has no memory left for the table, which may take up to " +
       std::to_string(kMemoryPerFileByte) + " times the file's " + std::to_string(json.size()) + " bytes"};
+  // The hashes of the rows' maps and of their index mix in a secret, drawn here where a failure can be told: a map
+  // calls its hash where nothing may be thrown. A `Tables` has drawn it before it read the file.
+  try {
+    detail::hashSecret();
+  } catch (const std::system_error& error) {
+    throw TableError{std::string{module.path} +
+                     ".json: the system gives no random bytes for the hashes of the table: " +
+                     detail::systemReason(error.code().value())};
+  }
   try {
     // More room than a table keeps goes back now, for a copy of the file's size, before the table takes any memory.
     if (json.capacity() - json.size() > kSpareRoomKept) json = std::string{json};

@@ -36,8 +36,10 @@ class AnyTable {
   /// Builds the table of `module` from the text of its data file, or throws `TableError`. Where the system has no
   /// memory left, that is `<file>: the system has no memory left for the table, which may take up to 16 times the
   /// file's <size> bytes`, made before the table takes any memory; only where not even that text can be made does
-  /// `std::bad_alloc` go on. Of the room that `json` may have beyond its bytes, the table keeps at most 1 KiB: where it
-  /// has more, the table keeps a copy of the bytes in a string of their own size.
+  /// `std::bad_alloc` go on. Where the system gives no random bytes for the secret of the tables' hashes, which the
+  /// first load of a process draws, it is `<file>: the system gives no random bytes for the hashes of the table:
+  /// <why>`, and the next call draws again. Of the room that `json` may have beyond its bytes, the table keeps at most
+  /// 1 KiB: where it has more, the table keeps a copy of the bytes in a string of their own size.
   static std::unique_ptr<AnyTable> parse(const Module& module, std::string json);
 
   AnyTable(const AnyTable&) = delete;
