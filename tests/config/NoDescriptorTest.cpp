@@ -6,7 +6,6 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "korvath/config/Module.h"
 #include "korvath/config/Table.h"
 #include "korvath/config/Tables.h"
+#include "support/ChildProcess.h"
 
 // Loads in a process that has no descriptor free. Each test loads in a child process, whose limits and descriptors
 // are its alone. The first load of a process draws the secret of the tables' hashes, which a map calls where nothing
@@ -46,37 +45,6 @@ constexpr const char* kNoPipeForUBSan = "UBSan needs a descriptor free to check 
 
 const std::string kRoot = KORVATH_DATA_DIR;
 const std::vector<std::string> kPaths = {"res/abroad/config/ZuoBiaoCfg", "res/abroad/config/ShopCfg"};
-
-/// What `run` gives in a child process, and how the child ended where it did not end by itself.
-std::string inChild(const std::function<std::string()>& run) {
-  int ends[2];
-  if (::pipe(ends) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(ends[0]);
-    const std::string outcome = run();
-    for (std::size_t written = 0; written < outcome.size();) {
-      const ssize_t wrote = ::write(ends[1], outcome.data() + written, outcome.size() - written);
-      if (wrote <= 0) std::_Exit(1);
-      written += static_cast<std::size_t>(wrote);
-    }
-    std::_Exit(0);
-  }
-  ::close(ends[1]);
-  std::string outcome;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
-    outcome.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) outcome += "the child was ended by signal " + std::to_string(WTERMSIG(status)) + "\n";
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-    outcome += "the child exited with " + std::to_string(WEXITSTATUS(status)) + "\n";
-  }
-  return outcome;
-}
 
 /// Takes every descriptor that the process may still open, while it lives, under a limit lowered to a few hundred.
 class EveryDescriptorTaken {
@@ -175,7 +143,7 @@ TEST(Tables, ALoadWithNoDescriptorFreeGivesItsTableOrATableErrorAndLoadsOnceOneI
     for (const std::string& path : kPaths) expected += name + path + " once one is free: the table\n";
   }
 
-  EXPECT_EQ(inChild([] {
+  EXPECT_EQ(outputOfChild([] {
               const std::map<std::string, std::string> files = filesHeld();
               const Tables held{[&](const std::string& file) { return files.at(file); }};
               const Tables read{directory(kRoot)};
@@ -235,7 +203,7 @@ void firstLoadsWithoutGetrandom() {
 // from its bytes alone, with no `Tables` to draw the secret before it.
 TEST(Tables, ALoadThatFindsNoRandomBytesIsRefusedByNameAndTheNextDrawsAgain) {
   if (kTypesCheckedThroughAPipe) GTEST_SKIP() << kNoPipeForUBSan;
-  if (!inChild([] { return withoutGetrandom() ? "" : "refused"; }).empty()) {
+  if (outputOfChild([] { return std::string{withoutGetrandom() ? "" : "refused"}; }) != "") {
     GTEST_SKIP() << "the system refuses a seccomp filter here";
   }
   const std::string noRandomBytes =

@@ -26,54 +26,23 @@
 
 #include "schemac/Compiler.h"
 #include "schemac/Utf8.h"
+#include "support/ChildProcess.h"
 
 // That the generated code works is shown by the tests of the library itself.
 
 namespace schemac {
 namespace {
 
-/// What `run` throws in a child process, or "" where it ends without an error; none where it has not ended within a
-/// few seconds, so that what waits for ever fails its test and does not stop the suite. What the child changes of its
-/// limits or its identity holds in it alone.
+/// What `run` throws in a child process, or "" where it ends without an error, as `outputOfChild` tells it.
 std::optional<std::string> failureInChild(const std::function<void()>& run) {
-  int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error{"no pipe"};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(ends[0]);
-    std::string failure;
+  return korvath::outputOfChild([&] {
     try {
       run();
     } catch (const std::exception& error) {
-      failure = error.what();
+      return std::string{error.what()};
     }
-    for (std::size_t written = 0; written < failure.size();) {
-      const ssize_t wrote = write(ends[1], failure.data() + written, failure.size() - written);
-      if (wrote <= 0) std::_Exit(1);
-      written += static_cast<std::size_t>(wrote);
-    }
-    std::_Exit(0);
-  }
-  close(ends[1]);
-  std::optional<std::string> failure;
-  for (int wait = 0; wait < 1000 && !failure; ++wait) {
-    int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) {
-      failure = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the child process failed";
-      char buffer[4096];
-      for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
-        failure->append(buffer, static_cast<std::size_t>(got));
-      }
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds{10});
-    }
-  }
-  if (!failure) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-  }
-  close(ends[0]);
-  return failure;
+    return std::string{};
+  });
 }
 
 TEST(Output, DocumentationIsCarriedIntoTheHeader) {

@@ -25,6 +25,8 @@ struct HashSecret {
   std::uint64_t second;
 };
 const HashSecret& hashSecret();
+/// What a load's error says after the file's name where `hashSecret` draws nothing.
+inline constexpr std::string_view kNoRandomBytes = ": the system gives no random bytes for the hashes of the table";
 
 /// Mixes the bits of `key ^ secret` so that each bit of the result depends on all of them: which keys share low bits
 /// of the result cannot be known without the secret.

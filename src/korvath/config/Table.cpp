@@ -194,8 +194,7 @@ std::unique_ptr<AnyTable> AnyTable::parse(const Module& module, std::string json
   try {
     detail::hashSecret();
   } catch (const std::system_error& error) {
-    throw TableError{std::string{module.path} +
-                     ".json: the system gives no random bytes for the hashes of the table: " +
+    throw TableError{std::string{module.path}.append(".json").append(detail::kNoRandomBytes) + ": " +
                      detail::systemReason(error.code().value())};
   }
   try {

@@ -49,7 +49,7 @@ namespace {
 /// that may need them: with no memory left, they could not be made when they are needed.
 struct Shortages {
   explicit Shortages(const std::string& file)
-      : ofRandomBytes{file + ": the system gives no random bytes for the hashes of the table"},
+      : ofRandomBytes{std::string{file}.append(detail::kNoRandomBytes)},
         toRead{file + ": the system has no memory left to read the file"},
         forTable{file + ": the system has no memory left for the table"},
         toKeep{file + ": the system has no memory left to keep the table"} {}
