@@ -181,16 +181,18 @@ std::vector<std::string> schemaPaths(const std::vector<std::string>& arguments) 
     // A line ends in LF, CRLF or a lone CR, as in a schema.
     const std::string list = argument.substr(1);
     const std::string text = readFile(list);
-    int line = 0;
+    int number = 0;
     for (std::size_t start = 0; start < text.size();) {
       const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-      ++line;
-      // The system ends a path at its first NUL, and would read another file than the one named.
-      if (const std::size_t nul = text.find('\0', start); nul < end) {
-        throw PlacedError{describe({list, line, static_cast<int>(nul - start) + 1}) +
+      const std::string_view line = std::string_view{text}.substr(start, end - start);
+      ++number;
+      // The system ends a path at its first NUL, and would read another file than the one named. Looked for in the
+      // line alone, so that a list is read once whatever its length.
+      if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos) {
+        throw PlacedError{describe({list, number, static_cast<int>(nul) + 1}) +
                           ": error: the path has a NUL byte, at which the system would end it"};
       }
-      if (end > start) paths.push_back(text.substr(start, end - start));
+      if (!line.empty()) paths.emplace_back(line);
       start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
   }
