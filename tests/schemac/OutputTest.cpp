@@ -443,7 +443,8 @@ TEST_F(Runs, AFileThatCannotBeReadIsReplaced) {
   EXPECT_EQ(readFile(out(kRows + "Mail.h")), mail);
 }
 
-/// How a run of the program ended: its exit status, or -1 where a signal ended it, and what it wrote to stderr.
+/// How a run of the program ended: its exit status, or -1 where a signal ended it or it did not end, and what it wrote
+/// to stderr.
 struct Ending {
   int status;
   std::string errors;
@@ -454,7 +455,8 @@ struct Ending {
   }
 };
 
-/// Runs the schema compiler as a build runs it, with `arguments`, in the folder `folder`.
+/// Runs the schema compiler as a build runs it, with `arguments`, in the folder `folder`; a run that has not ended
+/// within the limit of `endOfChild` is killed, and told as such.
 Ending runSchemac(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
   std::vector<std::string> command{KORVATH_SCHEMAC};
   command.insert(command.end(), arguments.begin(), arguments.end());
@@ -463,7 +465,7 @@ Ending runSchemac(const std::filesystem::path& folder, const std::vector<std::st
   words.push_back(nullptr);
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error{"no pipe"};
-  const pid_t child = fork();
+  const pid_t child = korvath::forkedChild();
   if (child == 0) {
     if (chdir(folder.c_str()) != 0 || dup2(ends[1], STDERR_FILENO) == -1) std::_Exit(126);
     close(ends[0]);
@@ -472,15 +474,9 @@ Ending runSchemac(const std::filesystem::path& folder, const std::vector<std::st
     std::_Exit(127);
   }
   close(ends[1]);
-  Ending ending{-1, ""};
-  char buffer[4096];
-  for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
-    ending.errors.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(ends[0]);
-  int status = 0;
-  if (waitpid(child, &status, 0) == child && WIFEXITED(status)) ending.status = WEXITSTATUS(status);
-  return ending;
+  const std::optional<korvath::ChildEnding> ended = korvath::endOfChild(child, ends[0]);
+  if (!ended) return {-1, "the program had not ended after ten seconds, and was killed"};
+  return {WIFEXITED(ended->status) ? WEXITSTATUS(ended->status) : -1, ended->output};
 }
 
 // The build stops at a schema's error by the program's status, and goes on with what it finds in the output folder

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -16,14 +18,59 @@
 
 namespace korvath {
 
+/// A new child process, or an exception where the system makes none: a failed fork must not be taken for a child,
+/// whose id of -1 would make a kill reach every process that this one may signal.
+inline pid_t forkedChild() {
+  const pid_t child = ::fork();
+  if (child == -1) throw std::runtime_error{std::string{"no child process: "} + std::strerror(errno)};
+  return child;
+}
+
+/// How a child process ended: its status as `waitpid` gives it, and what it wrote to its end of the pipe.
+struct ChildEnding {
+  int status = 0;
+  std::string output;
+};
+
+/// Waits for `child` to end, for ten seconds at most, so that what waits for ever fails its test and does not stop the
+/// suite, and then reads what the child wrote to the pipe whose reading end is `fromChild`, which it closes. What the
+/// child writes must fit in the pipe. None where the child has not ended by then; it is then killed.
+inline std::optional<ChildEnding> endOfChild(pid_t child, int fromChild) {
+  std::optional<ChildEnding> ending;
+  for (int wait = 0; wait < 1000 && !ending; ++wait) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) {
+      ending.emplace().status = status;
+      char buffer[4096];
+      for (ssize_t got; (got = ::read(fromChild, buffer, sizeof buffer)) > 0;) {
+        ending->output.append(buffer, static_cast<std::size_t>(got));
+      }
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+  }
+  if (!ending) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  ::close(fromChild);
+  return ending;
+}
+
 /// What `run` gives in a child process, in which what it changes of its limits, descriptors or identity holds alone,
 /// and after it a line that says how the child ended where it did not exit with 0. None where the child has not ended
-/// within ten seconds, so that what waits for ever fails its test and does not stop the suite. What `run` gives is
-/// read once the child has ended, and so must fit in a pipe.
+/// within the limit of `endOfChild`.
 inline std::optional<std::string> outputOfChild(const std::function<std::string()>& run) {
   int ends[2];
   if (::pipe(ends) != 0) throw std::runtime_error{"no pipe"};
-  const pid_t child = ::fork();
+  pid_t child = -1;
+  try {
+    child = forkedChild();
+  } catch (...) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    throw;
+  }
   if (child == 0) {
     ::close(ends[0]);
     const std::string output = run();
@@ -35,29 +82,14 @@ inline std::optional<std::string> outputOfChild(const std::function<std::string(
     std::_Exit(0);
   }
   ::close(ends[1]);
-  std::optional<std::string> output;
-  for (int wait = 0; wait < 1000 && !output; ++wait) {
-    int status = 0;
-    if (::waitpid(child, &status, WNOHANG) == child) {
-      output.emplace();
-      char buffer[4096];
-      for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
-        output->append(buffer, static_cast<std::size_t>(got));
-      }
-      if (WIFSIGNALED(status)) *output += "the child was ended by signal " + std::to_string(WTERMSIG(status)) + "\n";
-      if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-        *output += "the child exited with " + std::to_string(WEXITSTATUS(status)) + "\n";
-      }
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds{10});
-    }
+  std::optional<ChildEnding> ending = endOfChild(child, ends[0]);
+  if (!ending) return std::nullopt;
+  const int status = ending->status;
+  if (WIFSIGNALED(status)) ending->output += "the child was ended by signal " + std::to_string(WTERMSIG(status)) + "\n";
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    ending->output += "the child exited with " + std::to_string(WEXITSTATUS(status)) + "\n";
   }
-  if (!output) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-  }
-  ::close(ends[0]);
-  return output;
+  return std::move(ending->output);
 }
 
 }  // namespace korvath
