@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,8 +155,10 @@ TEST(Tables, ALoadWithNoDescriptorFreeGivesItsTableOrATableErrorAndLoadsOnceOneI
             expected);
 }
 
-/// Makes `getrandom` fail in this process with ENOSYS, as on a kernel that lacks it; false where the system refuses.
-bool withoutGetrandom() {
+/// Makes `getrandom` fail in this process with `error`, as it does on a kernel that lacks the call (ENOSYS) or in a
+/// sandbox that refuses it (EPERM, or ENOSYS for a call that its filter does not know); false where the system refuses
+/// the filter.
+bool withoutGetrandom(int error) {
 #if defined(__x86_64__)
   constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -168,20 +173,20 @@ bool withoutGetrandom() {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getrandom, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
   const sock_fprog program{.len = static_cast<unsigned short>(std::size(filter)), .filter = filter};
   return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-/// The loads of a process started anew, in which no load before has drawn the secret, where `getrandom` fails: told on
-/// the standard error, where a death test reads them.
-void firstLoadsWithoutGetrandom() {
+/// The loads of a process started anew, in which no load before has drawn the secret, where `getrandom` fails with
+/// `failure`: told on the standard error, where a death test reads them.
+void firstLoadsWithoutGetrandom(int failure) {
   const std::map<std::string, std::string> files = filesHeld();
   const Tables held{[&](const std::string& file) { return files.at(file); }};
   const Tables read{directory(kRoot)};
-  std::string outcome = withoutGetrandom() ? "" : "the filter was refused\n";
+  std::string outcome = withoutGetrandom(failure) ? "" : "the filter was refused\n";
   // A table parsed from its bytes alone, with no `Tables` to draw the secret first.
   const std::string& zuoBiao = files.at(kPaths.front() + ".json");
   {
@@ -198,28 +203,46 @@ void firstLoadsWithoutGetrandom() {
   std::_Exit(0);
 }
 
-// Without `getrandom` the secret is read from /dev/urandom, which takes a descriptor: with none free, the first loads
-// of a process are refused by name, before the file is read, and each loads once one is free. So is a table parsed
-// from its bytes alone, with no `Tables` to draw the secret before it.
+// Where the kernel lacks `getrandom` (ENOSYS) or a sandbox refuses it (EPERM), the secret is read from /dev/urandom,
+// which takes a descriptor: with none free, the first loads of a process are refused by name, before the file is read,
+// and each loads once one is free. So is a table parsed from its bytes alone, with no `Tables` to draw the secret
+// before it. Any other failure of the call is the system's answer, and refuses every load with it.
 TEST(Tables, ALoadThatFindsNoRandomBytesIsRefusedByNameAndTheNextDrawsAgain) {
   if (kTypesCheckedThroughAPipe) GTEST_SKIP() << kNoPipeForUBSan;
-  if (outputOfChild([] { return std::string{withoutGetrandom() ? "" : "refused"}; }) != "") {
-    GTEST_SKIP() << "the system refuses a seccomp filter here";
-  }
-  const std::string noRandomBytes =
-      ".json: the system gives no random bytes for the hashes of the table: Too many open files\n";
-  std::string expected = "parsed " + kPaths.front() + ": " + kPaths.front() + noRandomBytes;
-  for (const char* name : {"held ", "read "}) {
-    for (const std::string& path : kPaths) {
-      expected += name + path + ": " + path + noRandomBytes;
+  // Only a filter that the system refuses skips the test: a probe that fails otherwise, or never ends, fails it.
+  const std::optional<std::string> probe =
+      outputOfChild([] { return withoutGetrandom(ENOSYS) ? "" : "refused: " + std::string{std::strerror(errno)}; });
+  ASSERT_TRUE(probe) << "the child that tries the filter has not ended";
+  if (probe->starts_with("refused: ")) GTEST_SKIP() << "the system refuses a seccomp filter here, " << *probe;
+  ASSERT_EQ(*probe, "");
+
+  // What the loads give, where `whileTaken` and `onceFree` tell what a load of a path gives at each time.
+  using Told = std::function<std::string(const std::string&)>;
+  const auto outcome = [](const Told& whileTaken, const Told& onceFree) {
+    std::string lines = "parsed " + kPaths.front() + ": " + whileTaken(kPaths.front()) + "\n";
+    for (const auto& [when, told] : {std::pair{"", &whileTaken}, std::pair{" once one is free", &onceFree}}) {
+      for (const char* name : {"held ", "read "}) {
+        for (const std::string& path : kPaths) lines += name + path + when + ": " + (*told)(path) + "\n";
+      }
     }
-  }
-  for (const char* name : {"held ", "read "}) {
-    for (const std::string& path : kPaths) expected += name + path + " once one is free: the table\n";
-  }
+    return lines;
+  };
+  const auto refusedFor = [](const std::string& reason) -> Told {
+    return [reason](const std::string& path) {
+      return path + ".json: the system gives no random bytes for the hashes of the table: " + reason;
+    };
+  };
+  const Told table = [](const std::string&) { return std::string{"the table"}; };
+  const Told noDescriptor = refusedFor("Too many open files");
+  const Told ioError = refusedFor("Input/output error");
+  const std::vector<std::pair<int, std::string>> cases{
+      {ENOSYS, outcome(noDescriptor, table)}, {EPERM, outcome(noDescriptor, table)}, {EIO, outcome(ioError, ioError)}};
 
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(firstLoadsWithoutGetrandom(), testing::ExitedWithCode(0), testing::StrEq(expected));
+  for (const auto& [error, expected] : cases) {
+    EXPECT_EXIT(firstLoadsWithoutGetrandom(error), testing::ExitedWithCode(0), testing::StrEq(expected))
+        << std::strerror(error);
+  }
 }
 
 }  // namespace

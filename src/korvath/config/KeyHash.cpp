@@ -48,7 +48,8 @@ int randomBytesFromDevice(unsigned char* bytes, std::size_t size) {
 /// Fills `bytes` with random bytes from the system, or gives the system's error. Through the system call, which needs
 /// no descriptor, where libc++'s `std::random_device` opens /dev/urandom and fails with none free; called by its
 /// number, since an older C library (Android's before API 28, glibc's before 2.25) lacks its wrapper. Only where the
-/// kernel lacks the call too (Linux before 3.17), or a sandbox refuses it, is the device read.
+/// call fails with ENOSYS, as on a kernel that lacks it too (Linux before 3.17) or in a sandbox whose filter does not
+/// know it, or with EPERM, as in a sandbox that refuses it, is the device read; any other error is the answer.
 int systemRandomBytes(unsigned char* bytes, std::size_t size) {
 #if defined(SYS_getrandom)
   while (size > 0) {

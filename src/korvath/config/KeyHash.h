@@ -15,8 +15,9 @@
 namespace korvath::config::detail {
 
 /// The secret, drawn from the system's random bytes by the first call that gets them, and the same for the rest of the
-/// process: on Linux through the `getrandom` call, which needs no descriptor, or from /dev/urandom where the kernel
-/// lacks the call or a sandbox refuses it; on Apple's systems from `arc4random_buf`; elsewhere from
+/// process: on Linux through the `getrandom` call, which needs no descriptor, or from /dev/urandom where the call
+/// fails with ENOSYS (a kernel that lacks it, or a sandbox that answers so) or EPERM (a sandbox that refuses it), any
+/// other failure of the call being the system's answer; on Apple's systems from `arc4random_buf`; elsewhere from
 /// `std::random_device`. Where the system gives none, it throws `std::system_error` with the system's error, keeps
 /// nothing, and the next call draws again. A hash that must not throw, as `KeyHash` of an integer, may call it only
 /// once it has been drawn.

@@ -26,10 +26,13 @@
 // may throw `std::bad_alloc`.
 //
 // The hashes of the tables' keys mix in a secret that the first load draws from the system's random bytes, once a
-// process, before it reads the file. Where the system gives none (on Linux only where the kernel lacks the `getrandom`
-// call, or a sandbox refuses it, and no descriptor is free for /dev/urandom), the load throws a `TableError` that
-// names the file, made before that step as the others are: `<file>: the system gives no random bytes for the hashes
-// of the table`, and then the system's reason after `: `, where that text could be made. The next load draws again.
+// process, before it reads the file. On Linux they come from the `getrandom` call, which needs no descriptor; only
+// where it fails with ENOSYS (a kernel that lacks it, or a sandbox that answers so for a call that it does not know)
+// or EPERM (a sandbox that refuses it) is /dev/urandom read, which takes one. Where the system gives none, as where
+// the call fails otherwise (a filter that answers EAGAIN or EIO) or the device cannot be read (no descriptor free),
+// the load throws a `TableError` that names the file, made before that step as the others are: `<file>: the system
+// gives no random bytes for the hashes of the table`, and then the system's reason after `: `, where that text could
+// be made. The next load draws again.
 //
 // Threads: `get` and `load` are `const`, yet a call that loads writes, so a call that may load must not overlap any
 // other call on the same `Tables`. Once each table that the threads will ask for has been loaded, and that load
