@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,12 +8,12 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -22,6 +21,7 @@
 
 #include "korvath/config/ReadFile.h"
 #include "korvath/config/Tables.h"
+#include "support/ChildProcess.h"
 
 namespace korvath::config {
 namespace {
@@ -193,37 +193,6 @@ TEST(Directory, AFileRenamedOverWhileItIsReadGivesOneVersion) {
   EXPECT_EQ(wrong, 0) << "the first wrong read gave: " << first;
 }
 
-/// How a program that `run` started ended: with the exit status `status`, or, where it could not be run or waited for,
-/// or was ended by a signal, with `failure` saying so.
-struct Ran {
-  int status = -1;
-  std::string failure;
-};
-
-/// Runs the program `words.front()`, found through PATH, with `words` as its arguments and no shell between, so that
-/// no word is read as anything but itself, and throws away what it prints.
-Ran run(std::vector<std::string> words) {
-  std::vector<char*> arguments;
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  int spawned = posix_spawn_file_actions_init(&actions);
-  if (spawned != 0) return {.failure = std::strerror(spawned)};
-  spawned = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  if (spawned == 0) spawned = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t child = 0;
-  if (spawned == 0) spawned = posix_spawnp(&child, arguments.front(), &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {.failure = std::strerror(spawned)};
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child) return {.failure = "it could not be waited for"};
-  if (WIFSIGNALED(status)) return {.failure = "it was ended by signal " + std::to_string(WTERMSIG(status))};
-  // Where the child could not start the program, as under an emulator that forks in place of a vfork, it exits as a
-  // shell does for a command that it cannot find.
-  if (WEXITSTATUS(status) == 127) return {.failure = "it exited with 127, as a program that could not be started"};
-  return {.status = WEXITSTATUS(status), .failure = ""};
-}
-
 /// Sets, for the whole program, a locale whose charset is not UTF-8, as a program may; and sets back the one before.
 /// Where none is installed, one is made under `folder`, which needs no superuser, and found through LOCPATH.
 class NonUtf8Locale {
@@ -235,16 +204,23 @@ class NonUtf8Locale {
       if (set_) return;
     }
     const std::filesystem::path made = folder / "ru_RU.KOI8-R";
-    const Ran localedef = run({"localedef", "-i", "ru_RU", "-f", "KOI8-R", made.string()});
+    const std::optional<ChildEnding> localedef =
+        endOfProgram({"localedef", "-i", "ru_RU", "-f", "KOI8-R", made.string()}, folder);
     const std::string none = "no locale with a charset other than UTF-8 is installed, and localedef ";
-    if (!localedef.failure.empty()) {
-      whyNot_ = none + "cannot be run to make one: " + localedef.failure;
+    // Only a program that is not there skips the test: one that hangs or crashes fails it.
+    if (!localedef) throw std::runtime_error{"localedef had not ended after ten seconds"};
+    const int status = localedef->status;
+    if (WIFSIGNALED(status)) {
+      throw std::runtime_error{"localedef was ended by signal " + std::to_string(WTERMSIG(status))};
+    }
+    if (WEXITSTATUS(status) == 127) {
+      whyNot_ = none + "cannot be run to make one: it exited with 127, as a program that cannot be started";
       return;
     }
     // It makes a locale from the definitions and charsets that Debian's locales holds. Where they are missing, it
     // leaves the locale's folder empty, and exits with 1, as it does for a locale made with warnings.
     if (!std::filesystem::exists(made / "LC_CTYPE")) {
-      whyNot_ = none + "made none, exiting with " + std::to_string(localedef.status) +
+      whyNot_ = none + "made none, exiting with " + std::to_string(WEXITSTATUS(status)) +
                 ": install Debian's locales, which holds what it makes ru_RU.KOI8-R from";
       return;
     }

@@ -443,8 +443,7 @@ TEST_F(Runs, AFileThatCannotBeReadIsReplaced) {
   EXPECT_EQ(readFile(out(kRows + "Mail.h")), mail);
 }
 
-/// How a run of the program ended: its exit status, or -1 where a signal ended it or it did not end, and what it wrote
-/// to stderr.
+/// How a run of the program ended: its exit status, or -1 where a signal ended it or it did not end, and what it wrote.
 struct Ending {
   int status;
   std::string errors;
@@ -460,21 +459,7 @@ struct Ending {
 Ending runSchemac(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
   std::vector<std::string> command{KORVATH_SCHEMAC};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  std::vector<char*> words;
-  for (std::string& word : command) words.push_back(word.data());
-  words.push_back(nullptr);
-  int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error{"no pipe"};
-  const pid_t child = korvath::forkedChild();
-  if (child == 0) {
-    if (chdir(folder.c_str()) != 0 || dup2(ends[1], STDERR_FILENO) == -1) std::_Exit(126);
-    close(ends[0]);
-    close(ends[1]);
-    execvp(words.front(), words.data());
-    std::_Exit(127);
-  }
-  close(ends[1]);
-  const std::optional<korvath::ChildEnding> ended = korvath::endOfChild(child, ends[0]);
+  const std::optional<korvath::ChildEnding> ended = korvath::endOfProgram(command, folder);
   if (!ended) return {-1, "the program had not ended after ten seconds, and was killed"};
   return {WIFEXITED(ended->status) ? WEXITSTATUS(ended->status) : -1, ended->output};
 }

@@ -10,11 +10,13 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace korvath {
 
@@ -90,6 +92,37 @@ inline std::optional<std::string> outputOfChild(const std::function<std::string(
     ending->output += "the child exited with " + std::to_string(WEXITSTATUS(status)) + "\n";
   }
   return std::move(ending->output);
+}
+
+/// Runs the program `command.front()`, found as a shell finds it but with no shell between, so that each word of
+/// `command` is one argument as it stands, in the folder `folder`. How it ended, and what it wrote to its standard
+/// output and error; a child that cannot start it exits with 127. None where it has not ended within the limit of
+/// `endOfChild`.
+inline std::optional<ChildEnding> endOfProgram(std::vector<std::string> command, const std::filesystem::path& folder) {
+  std::vector<char*> words;
+  for (std::string& word : command) words.push_back(word.data());
+  words.push_back(nullptr);
+  int ends[2];
+  if (::pipe(ends) != 0) throw std::runtime_error{"no pipe"};
+  pid_t child = -1;
+  try {
+    child = forkedChild();
+  } catch (...) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    throw;
+  }
+  if (child == 0) {
+    if (::chdir(folder.c_str()) != 0 || ::dup2(ends[1], STDOUT_FILENO) == -1 || ::dup2(ends[1], STDERR_FILENO) == -1) {
+      std::_Exit(126);
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
+    ::execvp(words.front(), words.data());
+    std::_Exit(127);
+  }
+  ::close(ends[1]);
+  return endOfChild(child, ends[0]);
 }
 
 }  // namespace korvath
