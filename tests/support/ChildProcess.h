@@ -20,11 +20,18 @@
 
 namespace korvath {
 
-/// A new child process, or an exception where the system makes none: a failed fork must not be taken for a child,
-/// whose id of -1 would make a kill reach every process that this one may signal.
-inline pid_t forkedChild() {
+/// Makes a pipe, its reading end in `ends[0]` and its writing end in `ends[1]`, and then a child process, which holds
+/// both as this one does. An exception where the system makes either, with nothing left open: a failed fork must not
+/// be taken for a child, whose id of -1 would make a kill reach every process that this one may signal.
+inline pid_t forkedWithPipe(int (&ends)[2]) {
+  if (::pipe(ends) != 0) throw std::runtime_error{std::string{"no pipe: "} + std::strerror(errno)};
   const pid_t child = ::fork();
-  if (child == -1) throw std::runtime_error{std::string{"no child process: "} + std::strerror(errno)};
+  if (child == -1) {
+    const int error = errno;
+    ::close(ends[0]);
+    ::close(ends[1]);
+    throw std::runtime_error{std::string{"no child process: "} + std::strerror(error)};
+  }
   return child;
 }
 
@@ -64,15 +71,7 @@ inline std::optional<ChildEnding> endOfChild(pid_t child, int fromChild) {
 /// within the limit of `endOfChild`.
 inline std::optional<std::string> outputOfChild(const std::function<std::string()>& run) {
   int ends[2];
-  if (::pipe(ends) != 0) throw std::runtime_error{"no pipe"};
-  pid_t child = -1;
-  try {
-    child = forkedChild();
-  } catch (...) {
-    ::close(ends[0]);
-    ::close(ends[1]);
-    throw;
-  }
+  const pid_t child = forkedWithPipe(ends);
   if (child == 0) {
     ::close(ends[0]);
     const std::string output = run();
@@ -103,15 +102,7 @@ inline std::optional<ChildEnding> endOfProgram(std::vector<std::string> command,
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
   int ends[2];
-  if (::pipe(ends) != 0) throw std::runtime_error{"no pipe"};
-  pid_t child = -1;
-  try {
-    child = forkedChild();
-  } catch (...) {
-    ::close(ends[0]);
-    ::close(ends[1]);
-    throw;
-  }
+  const pid_t child = forkedWithPipe(ends);
   if (child == 0) {
     if (::chdir(folder.c_str()) != 0 || ::dup2(ends[1], STDOUT_FILENO) == -1 || ::dup2(ends[1], STDERR_FILENO) == -1) {
       std::_Exit(126);
