@@ -207,7 +207,7 @@ class NonUtf8Locale {
     const std::optional<ChildEnding> localedef =
         endOfProgram({"localedef", "-i", "ru_RU", "-f", "KOI8-R", made.string()}, folder);
     const std::string none = "no locale with a charset other than UTF-8 is installed, and localedef ";
-    // Only a program that is not there skips the test: one that hangs or crashes fails it.
+    // A localedef that hangs or crashes fails the test; only one that is missing, or makes no locale, skips it.
     if (!localedef) throw std::runtime_error{"localedef had not ended after ten seconds"};
     const int status = localedef->status;
     if (WIFSIGNALED(status)) {

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -216,27 +215,27 @@ TEST(Tables, ALoadThatFindsNoRandomBytesIsRefusedByNameAndTheNextDrawsAgain) {
   if (probe->starts_with("refused: ")) GTEST_SKIP() << "the system refuses a seccomp filter here, " << *probe;
   ASSERT_EQ(*probe, "");
 
-  // What the loads give, where `whileTaken` and `onceFree` tell what a load of a path gives at each time.
-  using Told = std::function<std::string(const std::string&)>;
-  const auto outcome = [](const Told& whileTaken, const Told& onceFree) {
-    std::string lines = "parsed " + kPaths.front() + ": " + whileTaken(kPaths.front()) + "\n";
-    for (const auto& [when, told] : {std::pair{"", &whileTaken}, std::pair{" once one is free", &onceFree}}) {
-      for (const char* name : {"held ", "read "}) {
-        for (const std::string& path : kPaths) lines += name + path + when + ": " + (*told)(path) + "\n";
+  const auto refused = [](const std::string& path, const std::string& reason) {
+    return path + ".json: the system gives no random bytes for the hashes of the table: " + reason;
+  };
+  // What the loads give: refused with `whileTaken` while every descriptor is taken, and then with `onceFree`, or the
+  // table where that is empty.
+  const auto outcome = [&](const std::string& whileTaken, const std::string& onceFree) {
+    std::string lines = "parsed " + kPaths.front() + ": " + refused(kPaths.front(), whileTaken) + "\n";
+    for (const char* name : {"held ", "read "}) {
+      for (const std::string& path : kPaths) lines += name + path + ": " + refused(path, whileTaken) + "\n";
+    }
+    for (const char* name : {"held ", "read "}) {
+      for (const std::string& path : kPaths) {
+        lines +=
+            name + path + " once one is free: " + (onceFree.empty() ? "the table" : refused(path, onceFree)) + "\n";
       }
     }
     return lines;
   };
-  const auto refusedFor = [](const std::string& reason) -> Told {
-    return [reason](const std::string& path) {
-      return path + ".json: the system gives no random bytes for the hashes of the table: " + reason;
-    };
-  };
-  const Told table = [](const std::string&) { return std::string{"the table"}; };
-  const Told noDescriptor = refusedFor("Too many open files");
-  const Told ioError = refusedFor("Input/output error");
-  const std::vector<std::pair<int, std::string>> cases{
-      {ENOSYS, outcome(noDescriptor, table)}, {EPERM, outcome(noDescriptor, table)}, {EIO, outcome(ioError, ioError)}};
+  const std::vector<std::pair<int, std::string>> cases{{ENOSYS, outcome("Too many open files", "")},
+                                                       {EPERM, outcome("Too many open files", "")},
+                                                       {EIO, outcome("Input/output error", "Input/output error")}};
 
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const auto& [error, expected] : cases) {
