@@ -1,5 +1,6 @@
 #pragma once
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -41,29 +42,34 @@ struct ChildEnding {
   std::string output;
 };
 
-/// Waits for `child` to end, for ten seconds at most, so that what waits for ever fails its test and does not stop the
-/// suite, and then reads what the child wrote to the pipe whose reading end is `fromChild`, which it closes. What the
-/// child writes must fit in the pipe. None where the child has not ended by then; it is then killed.
+/// Reads what `child` writes to the pipe whose reading end is `fromChild`, as it writes it, so that it never waits on
+/// a full pipe, and waits for it to end, for ten seconds at most, so that what waits for ever fails its test and does
+/// not stop the suite; then closes `fromChild`. None where the child has not ended by then; it is then killed.
 inline std::optional<ChildEnding> endOfChild(pid_t child, int fromChild) {
-  std::optional<ChildEnding> ending;
-  for (int wait = 0; wait < 1000 && !ending; ++wait) {
-    int status = 0;
-    if (::waitpid(child, &status, WNOHANG) == child) {
-      ending.emplace().status = status;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+  ChildEnding ending;
+  bool ended = false;
+  for (bool open = true; !ended && std::chrono::steady_clock::now() < deadline;) {
+    if (open) {
+      pollfd ready{.fd = fromChild, .events = POLLIN, .revents = 0};
+      if (::poll(&ready, 1, 10) <= 0) continue;
       char buffer[4096];
-      for (ssize_t got; (got = ::read(fromChild, buffer, sizeof buffer)) > 0;) {
-        ending->output.append(buffer, static_cast<std::size_t>(got));
+      const ssize_t got = ::read(fromChild, buffer, sizeof buffer);
+      if (got > 0) {
+        ending.output.append(buffer, static_cast<std::size_t>(got));
+        continue;
       }
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds{10});
+      open = false;
     }
-  }
-  if (!ending) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    // All that the child wrote has been read: what is left is to see it end.
+    ended = ::waitpid(child, &ending.status, WNOHANG) == child;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds{10});
   }
   ::close(fromChild);
-  return ending;
+  if (ended) return ending;
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  return std::nullopt;
 }
 
 /// What `run` gives in a child process, in which what it changes of its limits, descriptors or identity holds alone,
